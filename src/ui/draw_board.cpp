@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vexa developers
+#include "ui/draw_board.h"
+
+#include "game/cells.h"
+#include "ui/board_geometry.h"
+
+namespace vexa {
+
+namespace {
+
+void DrawBox(WindowOps& window, const Rect& r) { window.Box(r.x1, r.y1, r.x2, r.y2, kBlack); }
+
+void PrintMark(const GameState& s, WindowOps& window, std::string_view letter) {
+  window.Point(2, 2);
+  window.FontSize(32);
+  window.Text(" ");
+  window.NewLine();
+  window.FontSize(53);
+  for (int line = 1; line < s.tally; ++line) window.NewLine();
+  window.FontSize(54);
+  window.Text(" ");
+  for (int space = 0; space < 2 * s.gridCol - 2; ++space) window.Text(" ");
+  window.Text(letter);
+  window.NewLine();
+}
+
+// One pass over the nine boxes printing their marks. claimedBoxes is not reset here: the
+// passes that show the end of the game go on counting on purpose.
+void MarkPass(GameState& s, WindowOps& window) {
+  s.tally = 0;
+  while (s.tally < 3) {
+    s.tally += 1;
+    s.gridCol = 0;
+    while (s.gridCol < 3) {
+      s.gridCol += 1;
+      const CellPos centre = BoxCentre(s.tally, s.gridCol);
+      s.cellChar = CellAt(s.board, centre.row, centre.col);
+      if (s.cellChar == kComputer) {
+        s.claimedBoxes += 1;
+        PrintComputerMark(s, window);
+      }
+      if (s.cellChar == kHuman) {
+        s.claimedBoxes += 1;
+        PrintHumanMark(s, window);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void PrintHumanMark(const GameState& s, WindowOps& window) { PrintMark(s, window, "X"); }
+void PrintComputerMark(const GameState& s, WindowOps& window) { PrintMark(s, window, "O"); }
+
+void DrawBoard(GameState& s, WindowOps& window) {
+  window.Point(2, 2);
+  window.FontSize(11);
+  window.Text(" ");
+  window.FontSize(16);
+  window.Text(" Vexa");
+  window.NewLine();
+  window.NewLine();
+
+  for (int a = 0; a <= 3; ++a) DrawBox(window, HorizontalLatticeLine(a));
+  for (int b = 0; b <= 3; ++b) DrawBox(window, VerticalLatticeLine(b));
+  for (int a = 0; a <= 3; ++a) {
+    for (int i = 0; i <= 2; ++i) {
+      const CellPos cell = HorizontalBarCell(a, i);
+      if (CellAt(s.board, cell.row, cell.col) == kHorizontal) DrawBox(window, HorizontalBar(a, i));
+    }
+  }
+  for (int b = 0; b <= 3; ++b) {
+    for (int r = 0; r <= 2; ++r) {
+      const CellPos cell = VerticalBarCell(b, r);
+      if (CellAt(s.board, cell.row, cell.col) == kVertical) DrawBox(window, VerticalBar(b, r));
+    }
+  }
+
+  s.claimedBoxes = 0;
+  MarkPass(s, window);
+  if (s.claimedBoxes != 9) return;
+
+  // The end of the game: the marks stand in blue while the ten beeps sound, then turn black.
+  window.ForeColor(kEndBlue);
+  for (int beep = 0; beep < 10; ++beep) {
+    window.Beep();
+    MarkPass(s, window);
+  }
+  window.ForeColor(kBlack);
+  MarkPass(s, window);
+}
+
+}  // namespace vexa
