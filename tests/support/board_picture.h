@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "game/cells.h"
 #include "game/game_state.h"
 
 namespace vexa::test {
