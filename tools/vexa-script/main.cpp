@@ -11,7 +11,11 @@ int main() {
   vexa::ScriptRunner runner(std::cout, std::cerr);
   runner.Start();
   std::string line;
-  while (std::getline(std::cin, line)) {
+  for (;;) {
+    // Answers go out before the reader may wait for more input, so a person or a program at
+    // the other end sees each answer at once, while a script already read stays batched.
+    if (std::cin.rdbuf()->in_avail() <= 0) std::cout.flush();
+    if (!std::getline(std::cin, line)) break;
     if (!runner.RunLine(line)) break;
   }
   std::cout.flush();
