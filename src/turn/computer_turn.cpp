@@ -6,7 +6,10 @@
 #include "game/box_scan.h"
 #include "game/claim.h"
 #include "patterns/take_boxes.h"
+#include "turn/decision_moves.h"
+#include "turn/give_away_search.h"
 #include "turn/random_safe_edge.h"
+#include "turn/reply_analysis.h"
 
 namespace vexa {
 
@@ -41,15 +44,15 @@ void ComputerTurn(GameState& s, RandomSource& random) {
   ClaimCompletedBoxes(s);
   if (s.mover == 1 && s.found) return;
 
-  // Stage 2, the reply analysis of the boxes on offer: not built yet.
+  bool sacrificePending = false;
+  ReplyAnalysis(s, sacrificePending);           // stage 2
+  if (TakeTheBoxes(s)) return;                  // stage 3
+  SafeEdgeGate(s);                              // stage 4
+  if (s.safeMovesGone == 1) GiveAwaySearch(s);  // stage 5
+  if (DecisionMoves(s, sacrificePending)) return;  // stage 6
 
-  if (TakeTheBoxes(s)) return;  // stage 3
-  SafeEdgeGate(s);              // stage 4
-
-  // Stage 5, the give-away search (when safeMovesGone is 1): not built yet.
-  // Stage 6, the decision moves: not built yet.
-
-  // Stage 7: while safe edges exist, one of them at random.
+  // Stage 7: while safe edges exist, one of them at random. Nothing before it has changed
+  // board since the gate found a safe edge, so the draws end.
   if (s.safeMovesGone == 0) PlayRandomSafeEdge(s, random);
 }
 

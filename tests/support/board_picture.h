@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
 #include "game/cells.h"
@@ -20,3 +21,8 @@ BoardGrid EmptyBoard();
 std::string Picture(const BoardGrid& grid);
 
 }  // namespace vexa::test
+
+namespace vexa {
+// Cells print as (row, col) in failure messages.
+inline void PrintTo(const CellPos& cell, std::ostream* os) { *os << "(" << cell.row << ", " << cell.col << ")"; }
+}  // namespace vexa

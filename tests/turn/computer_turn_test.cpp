@@ -62,16 +62,22 @@ TEST(ComputerTurn, TakesTheOfferedBoxesThenPlaysOneRandomSafeEdge) {
   FixedDraws draws{0.0, 0.05, 0.3};
   ComputerTurn(s, draws);
 
+  // Three boxes on offer: the border probe misses; the side (2, 3) taken for the first box
+  // makes the next two share their free side (2, 5), so the second probe hits on (7, 2) and
+  // (2, 3) is taken back. Stage 3 then takes all three, the third one complete when reached.
   const BoardGrid after = Grid({",-,-,-,", "!@!@!@!", ",-,-,-,", ".,.,.,.", ",-,.,.,", ".,.,.,.", ",.,.,.,"});
   GameState expected = HumanMoved(after);
   expected.trialBoard = after;
+  expected.regionBoard = Grid({",-,-,-,", "!1.1.1!", ",-,-,-,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"});
   expected.found = true;
-  expected.unownedBoxFound = true;  // the third box stood complete when it was reached
+  expected.unownedBoxFound = true;
   expected.allowSacrifice = 0;
+  expected.probeResult = 1;
+  expected.offeredBoxes = 3;
   expected.computerBoxes = 3;
   expected.captureCount = 0;
   expected.bestCapture = 55;
-  expected.regionLabel = 1;
+  expected.regionLabel = 2;
   expected.k = 7;
   expected.tally = 7;
   expected.gridRow = 6;
@@ -79,6 +85,12 @@ TEST(ComputerTurn, TakesTheOfferedBoxesThenPlaysOneRandomSafeEdge) {
   expected.lineNo = 3;
   expected.segNo = 1;
   expected.edgeNo = 7;
+  expected.freeSideRow = 2;
+  expected.freeSideCol = 5;
+  expected.chainMoveRow = 2;
+  expected.chainMoveCol = 5;
+  expected.takenRow = 2;
+  expected.takenCol = 3;
   expected.centreChar = ",";
   expected.sideLeft = ".";
   expected.sideRight = ".";
@@ -116,38 +128,42 @@ TEST(ComputerTurn, InTheSafePhaseAddsExactlyOneEdgeThatGivesNothingAway) {
   }
 }
 
-TEST(ComputerTurn, WithoutASafeEdgeTheSafePhaseEndsForGoodAndNoEdgeIsAdded) {
-  // Every box has its top and bottom drawn: any free edge hands a row over.
+TEST(ComputerTurn, WithoutASafeEdgeTheSafePhaseEndsAndTheSearchedEdgeIsGivenAway) {
+  // Every box has its top and bottom drawn: each free edge hands a whole row over. Every trial
+  // ties on three boxes; the last one kept is the last trial of the fourth pass, (2, 1).
   const BoardGrid noSafeEdge = Grid({",-,-,-,", ".,.,.,.", ",-,-,-,", ".,.,.,.", ",-,-,-,", ".,.,.,.", ",-,-,-,"});
   GameState s = HumanMoved(noSafeEdge);
-  s.safeMovesGone = 0;
   FixedDraws none;
   ComputerTurn(s, none);
-  EXPECT_EQ(s.board, noSafeEdge);
+  EXPECT_EQ(s.board, Grid({",-,-,-,", "!,.,.,.", ",-,-,-,", ".,.,.,.", ",-,-,-,", ".,.,.,.", ",-,-,-,"}));
   EXPECT_EQ(s.safeMovesGone, 1);
-  EXPECT_EQ(s.bestCapture, 0);
+  EXPECT_EQ((CellPos{s.bestRow, s.bestCol}), (CellPos{2, 1}));
+  EXPECT_EQ(s.bestCapture, 3);
+  EXPECT_EQ(s.bestRegionCount, 3);
+  EXPECT_EQ(s.bestRegionSizes(1), 3);
+  EXPECT_EQ(s.bestRegionSizes(3), 3);
+  EXPECT_EQ(s.bestRegionSizes(4), 0);
 }
 
-TEST(ComputerTurn, OnceTheSafePhaseHasEndedItStaysEndedAndTheGateOnlyResets) {
+TEST(ComputerTurn, OnceTheSafePhaseHasEndedItStaysEndedEvenWithSafeEdges) {
   GameState s = HumanMoved(Grid({",-,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}));
   s.safeMovesGone = 1;
-  s.bestCapture = 7;
   s.bestRow = 3;
   s.bestCol = 4;
   s.altMoveRow = 5;
   s.altMoveCol = 2;
-  s.lineNo = 9;
+  s.bestRegionSizes(1) = 4;  // kept by an earlier turn's search
   const BoardGrid before = s.board;
   FixedDraws none;
   ComputerTurn(s, none);
-  EXPECT_EQ(s.board, before) << "safe edges exist again, yet no random edge is played";
+  EXPECT_EQ(s.board, before) << "every trial hands over nothing: no edge is kept, none played";
   EXPECT_EQ(s.safeMovesGone, 1);
-  EXPECT_EQ(s.bestCapture, 0);
+  EXPECT_EQ(s.bestCapture, 99);
   EXPECT_EQ(s.bestRow, 0);
   EXPECT_EQ(s.bestCol, 0);
   EXPECT_EQ(s.altMoveRow, 0);
   EXPECT_EQ(s.altMoveCol, 0);
-  EXPECT_EQ(s.lineNo, 9) << "CheckSafeMoveExists did not run";
+  EXPECT_EQ(s.bestRegionSizes(1), 4);
 }
 
 TEST(TakeTheBoxes, CountsTheComputersBoxesAndFlagsAnUnclaimedOne) {
