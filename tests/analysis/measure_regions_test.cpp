@@ -13,19 +13,8 @@ namespace vexa {
 namespace {
 
 using test::Grid;
-
-std::string SizesText(const RegionSizes& sizes) {
-  std::string text;
-  for (int slot = 1; slot <= 10; ++slot) text += (slot > 1 ? " " : "") + std::to_string(sizes(slot));
-  return text;
-}
-
-RegionSizes Sizes(std::initializer_list<int> values) {
-  RegionSizes sizes;
-  int slot = 0;
-  for (int value : values) sizes(++slot) = static_cast<std::uint8_t>(value);
-  return sizes;
-}
+using test::Sizes;
+using test::SizesText;
 
 constexpr std::uint8_t kUntouchedSwap = 77;
 

@@ -21,6 +21,19 @@ BoardGrid EmptyBoard() {
   return Grid({",.,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"});
 }
 
+RegionSizes Sizes(std::initializer_list<int> sizes) {
+  RegionSizes r;
+  int slot = 0;
+  for (const int size : sizes) r(++slot) = static_cast<std::uint8_t>(size);
+  return r;
+}
+
+std::string SizesText(const RegionSizes& sizes) {
+  std::string text;
+  for (int slot = 1; slot <= 10; ++slot) text += (slot > 1 ? " " : "") + std::to_string(sizes(slot));
+  return text;
+}
+
 std::string Picture(const BoardGrid& grid) { return JoinedRows(grid); }
 
 }  // namespace vexa::test

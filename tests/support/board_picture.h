@@ -17,6 +17,12 @@ BoardGrid Grid(std::initializer_list<const char*> rows);
 // The empty board.
 BoardGrid EmptyBoard();
 
+// Region sizes from slot 1 on; the slots not given are 0.
+RegionSizes Sizes(std::initializer_list<int> sizes);
+
+// The ten slots as numbers separated by spaces, slot 1 first.
+std::string SizesText(const RegionSizes& sizes);
+
 // The rows of a grid, for readable failure messages.
 std::string Picture(const BoardGrid& grid);
 

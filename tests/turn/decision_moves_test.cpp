@@ -11,19 +11,8 @@ namespace vexa {
 namespace {
 
 using test::Grid;
-
-RegionSizes Sizes(std::initializer_list<int> sizes) {
-  RegionSizes r;
-  int slot = 0;
-  for (const int size : sizes) r(++slot) = static_cast<std::uint8_t>(size);
-  return r;
-}
-
-std::string SizesText(const RegionSizes& r) {
-  std::string text;
-  for (int slot = 1; slot <= 10 && r(slot) != 0; ++slot) text += std::to_string(r(slot)) + " ";
-  return text;
-}
+using test::Sizes;
+using test::SizesText;
 
 // After stage 3: the computer has just taken (2, 4) and (4, 4), which share the edge (3, 4).
 const BoardGrid kTwoTakenAboveEachOther =

@@ -9,13 +9,7 @@ namespace vexa {
 namespace {
 
 using test::Grid;
-
-RegionSizes Sizes(std::initializer_list<int> sizes) {
-  RegionSizes r;
-  int slot = 0;
-  for (const int size : sizes) r(++slot) = static_cast<std::uint8_t>(size);
-  return r;
-}
+using test::Sizes;
 
 // Boxes (2, 2) and (2, 4) form a corridor open at (3, 2), (2, 3) and (2, 5).
 const BoardGrid kTwoBoxCorridor = Grid({",-,-,.,", "!,.,.,.", ",.,-,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"});
