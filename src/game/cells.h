@@ -14,15 +14,15 @@ struct CellPos {
   friend bool operator==(const CellPos&, const CellPos&) = default;
 };
 
-inline constexpr std::string_view kCorner = ",";     // corner point, or a box nobody owns
+inline constexpr std::string_view kCorner = ",";  // corner point, or a box nobody owns
 inline constexpr std::string_view kUnowned = ",";
-inline constexpr std::string_view kFree = ".";       // free edge
-inline constexpr std::string_view kHorizontal = "-"; // drawn horizontal edge
-inline constexpr std::string_view kVertical = "!";   // drawn vertical edge
-inline constexpr std::string_view kHuman = "#";      // box of the human, shown as "X"
-inline constexpr std::string_view kComputer = "@";   // box of the computer, shown as "O"
-inline constexpr std::string_view kTaken = "%";      // box taken by a capture simulation
-inline constexpr std::string_view kCompared = "+";   // box already compared by the border probe
+inline constexpr std::string_view kFree = ".";        // free edge
+inline constexpr std::string_view kHorizontal = "-";  // drawn horizontal edge
+inline constexpr std::string_view kVertical = "!";    // drawn vertical edge
+inline constexpr std::string_view kHuman = "#";       // box of the human, shown as "X"
+inline constexpr std::string_view kComputer = "@";    // box of the computer, shown as "O"
+inline constexpr std::string_view kTaken = "%";       // box taken by a capture simulation
+inline constexpr std::string_view kCompared = "+";    // box already compared by the border probe
 
 inline constexpr bool IsOdd(int n) { return n % 2 != 0; }
 

@@ -45,10 +45,10 @@ void ComputerTurn(GameState& s, RandomSource& random) {
   if (s.mover == 1 && s.found) return;
 
   bool sacrificePending = false;
-  ReplyAnalysis(s, sacrificePending);           // stage 2
-  if (TakeTheBoxes(s)) return;                  // stage 3
-  SafeEdgeGate(s);                              // stage 4
-  if (s.safeMovesGone == 1) GiveAwaySearch(s);  // stage 5
+  ReplyAnalysis(s, sacrificePending);              // stage 2
+  if (TakeTheBoxes(s)) return;                     // stage 3
+  SafeEdgeGate(s);                                 // stage 4
+  if (s.safeMovesGone == 1) GiveAwaySearch(s);     // stage 5
   if (DecisionMoves(s, sacrificePending)) return;  // stage 6
 
   // Stage 7: while safe edges exist, one of them at random. Nothing before it has changed
