@@ -44,6 +44,7 @@ TEST(TestProbePosition, ComparesEachThreeSidedBoxWithTheNextOneInScanOrder) {
     CellPos box;   // gridRow, gridCol
     std::vector<CellPos> marked;
   };
+  // clang-format off
   const Case cases[] = {
       {"no three-sided box: one pass and everything cleared", EmptyBoard(),
        false, 0, 1, {0, 0}, {6, 6}, {}},
@@ -102,6 +103,7 @@ TEST(TestProbePosition, ComparesEachThreeSidedBoxWithTheNextOneInScanOrder) {
              ",.,.,.,"}),
        false, 1, 2, {2, 3}, {6, 6}, {{2, 4}, {6, 6}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameState s;
@@ -142,6 +144,7 @@ TEST(ProbeBorderEdges, StopsAtTheFirstBorderEdgeThatMakesAPairOrReportsAMiss) {
     CellPos side;  // freeSideRow, freeSideCol and chainMoveRow, chainMoveCol alike
     CellPos box;   // gridRow, gridCol
   };
+  // clang-format off
   const Case cases[] = {
       {"the first trial, edge (1, 2), completes the pair's third sides",
        Grid({",.,-,.,",
@@ -192,6 +195,7 @@ TEST(ProbeBorderEdges, StopsAtTheFirstBorderEdgeThatMakesAPairOrReportsAMiss) {
              ",.,.,.,"}),
        false, 4, 3, 1, 2, {4, 5}, {6, 6}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameState s;
@@ -214,6 +218,7 @@ TEST(ProbeBorderEdges, StopsAtTheFirstBorderEdgeThatMakesAPairOrReportsAMiss) {
 
 TEST(ProbeBorderEdges, InTheMissCaseTheInnerEdgeAloneWouldMakeThePair) {
   GameState s;
+  // clang-format off
   s.trialBoard = Grid({",.,.,.,",
                        ".,.,.,.",
                        ",.,-,-,",   // (3, 4) drawn: (4, 4) now has only (4, 5) free
@@ -221,6 +226,7 @@ TEST(ProbeBorderEdges, InTheMissCaseTheInnerEdgeAloneWouldMakeThePair) {
                        ",.,-,-,",
                        ".,.,.,.",
                        ",.,.,.,"});
+  // clang-format on
   s.probeResult = 0;
   TestProbePosition(s);
   EXPECT_EQ(s.probeResult, 1);
@@ -229,6 +235,7 @@ TEST(ProbeBorderEdges, InTheMissCaseTheInnerEdgeAloneWouldMakeThePair) {
 
 TEST(ProbeBorderEdges, WithEveryBorderEdgeDrawnTriesNothing) {
   GameState s;
+  // clang-format off
   s.board = Grid({",-,-,-,",
                   "!,.,.,!",
                   ",.,.,.,",
@@ -236,6 +243,7 @@ TEST(ProbeBorderEdges, WithEveryBorderEdgeDrawnTriesNothing) {
                   ",.,.,.,",
                   "!,.,.,!",
                   ",-,-,-,"});
+  // clang-format on
   s.probeResult = 0;
   FillProbeCellsWithSentinels(s);
   s.found = true;

@@ -27,6 +27,7 @@ TEST(MeasureRegions, CountsEachLabelSortsLargestFirstAndCountsTheRegions) {
     int regionCount;
     int firstZeroSlot;
   };
+  // clang-format off
   const Case cases[] = {
       {"no labels: claimed and unclaimed boxes are not regions",
        Grid({",.,.,.,", ".#.@.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,", ".@.#.,.", ",.,.,.,"}),
@@ -50,6 +51,7 @@ TEST(MeasureRegions, CountsEachLabelSortsLargestFirstAndCountsTheRegions) {
        Grid({",.,.,.,", ".1.3.,.", ",.,.,.,", ".3.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}),
        "2 1 0 0 0 0 0 0 0 0", 1, 2, 3},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameState s;
@@ -80,11 +82,13 @@ TEST(CountRegions, StopsAtTheFirstZeroSlotOrRunsToTen) {
     int tally;
     int k;
   };
+  // clang-format off
   const Case cases[] = {
       {"a zero in slot 2 hides the sizes after it", Sizes({2, 0, 3}), 1, 2},
       {"no zero slot at all", Sizes({5, 4, 3, 3, 2, 1, 1, 1, 1, 1}), 10, 10},
       {"a zero in slot 1", Sizes({0, 4}), 0, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameState s;

@@ -28,6 +28,7 @@ GameState Simulated(const BoardGrid& trial) {
 }
 
 TEST(SimulateCaptures, TakesEveryForcedBoxAndCountsOnlyUnclaimedOnes) {
+  // clang-format off
   const CaptureCase cases[] = {
       {"no box with three or four sides: nothing changes",
        Grid({",-,.,.,", "!,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,-,", ".,.,.,!", ",.,.,.,"}),
@@ -48,6 +49,7 @@ TEST(SimulateCaptures, TakesEveryForcedBoxAndCountsOnlyUnclaimedOnes) {
        Grid({",.,.,-,", ".,.,!,!", ",.,.,.,", ".,.,!,!", ",.,-,-,", ".,.,.,.", ",.,.,.,"}),
        Grid({",.,.,-,", ".,.,!%!", ",.,.,-,", ".,.,!%!", ",.,-,-,", ".,.,.,.", ",.,.,.,"}), 2},
   };
+  // clang-format on
   for (const CaptureCase& c : cases) {
     const GameState s = Simulated(c.trial);
     EXPECT_EQ(s.trialBoard, c.after) << c.what << "\n" << test::Picture(s.trialBoard);
@@ -104,6 +106,7 @@ TEST(SimulateCaptures, TheSplitCellLiesHalfwayBetweenTheTwoLabelledBoxes) {
     BoardGrid trial;  // two two boxes taken by one simulation
     CellPos split;
   };
+  // clang-format off
   const SplitCase cases[] = {
       {"one above the other: the horizontal edge between them",
        Grid({",.,-,.,", ".,!,!,.", ",.,.,.,", ".,!,!,.", ",.,-,.,", ".,.,.,.", ",.,.,.,"}), {3, 4}},
@@ -112,6 +115,7 @@ TEST(SimulateCaptures, TheSplitCellLiesHalfwayBetweenTheTwoLabelledBoxes) {
       {"in different rows and columns: the odd row between, in the first box's column",
        Grid({",-,.,.,", "!,!,.,.", ",-,-,.,", ".,!,!,.", ",.,-,.,", ".,.,.,.", ",.,.,.,"}), {3, 2}},
   };
+  // clang-format on
   for (const SplitCase& c : cases) {
     GameState s;
     s.trialBoard = c.trial;

@@ -12,8 +12,14 @@ using test::EmptyBoard;
 using test::Grid;
 
 TEST(TryEdge, DrawsAFreeSafeEdgeOnTheEmptyBoard) {
-  struct Case { int edge; CellPos cell; int line; int seg; };
-  const Case cases[] = {{1, {1, 2}, 1, 1}, {12, {7, 6}, 4, 3}, {13, {2, 1}, 1, 1}, {17, {4, 3}, 2, 2}, {24, {6, 7}, 4, 3}};
+  struct Case {
+    int edge;
+    CellPos cell;
+    int line;
+    int seg;
+  };
+  const Case cases[] = {
+      {1, {1, 2}, 1, 1}, {12, {7, 6}, 4, 3}, {13, {2, 1}, 1, 1}, {17, {4, 3}, 2, 2}, {24, {6, 7}, 4, 3}};
   for (const Case& c : cases) {
     GameState s;
     s.board = EmptyBoard();

@@ -18,6 +18,7 @@ struct ClaimCase {
 };
 
 TEST(ClaimCompletedBoxes, MarksEveryCompleteUnownedBoxForTheHuman) {
+  // clang-format off
   const ClaimCase cases[] = {
       {"an edge that completes nothing leaves the board as it is",
        Grid({",-,.,.,", "!,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}),
@@ -35,6 +36,7 @@ TEST(ClaimCompletedBoxes, MarksEveryCompleteUnownedBoxForTheHuman) {
        Grid({",-,-,-,", "!#!@!#!", ",-,-,-,", "!@!#!@!", ",-,-,-,", "!#!@!,!", ",-,-,-,"}),
        Grid({",-,-,-,", "!#!@!#!", ",-,-,-,", "!@!#!@!", ",-,-,-,", "!#!@!#!", ",-,-,-,"}), true},
   };
+  // clang-format on
   for (const ClaimCase& c : cases) {
     GameState s;
     s.mover = 1;

@@ -33,11 +33,16 @@ TEST(Grid, EmptyBoardHoldsSixteenCornersTwentyFourFreeEdgesAndNineUnclaimedBoxes
 }
 
 TEST(Grid, EdgeWalkNumbersNameTheirCells) {
-  struct Case { int number; CellPos cell; };
+  struct Case {
+    int number;
+    CellPos cell;
+  };
+  // clang-format off
   const Case cases[] = {
       {1, {1, 2}}, {3, {1, 6}}, {4, {3, 2}}, {12, {7, 6}},
       {13, {2, 1}}, {15, {6, 1}}, {16, {2, 3}}, {24, {6, 7}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const int n = c.number <= 12 ? c.number - 1 : c.number - 13;
     const CellPos cell = c.number <= 12 ? HorizontalEdge(n / 3 + 1, n % 3 + 1) : VerticalEdge(n / 3 + 1, n % 3 + 1);

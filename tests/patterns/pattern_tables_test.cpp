@@ -19,9 +19,7 @@ using test::EmptyBoard;
 using test::Grid;
 using test::Picture;
 
-std::string_view TemplateCell(const PatternRows& rows, int row, int col) {
-  return rows[row - 1].substr(col - 1, 1);
-}
+std::string_view TemplateCell(const PatternRows& rows, int row, int col) { return rows[row - 1].substr(col - 1, 1); }
 
 bool IsDrawnMark(std::string_view mark) { return mark == kHorizontal || mark == kVertical; }
 
@@ -97,16 +95,19 @@ struct Table {
 };
 
 const Table& Corridor() {
+  // clang-format off
   static const Table table = [] {
     Table t{"corridor", {}, {}, {kMustBeFree}, RunCorridor};
     for (const CorridorPattern& p : corridorPatternTable) t.templates.push_back(p.rows);
     t.targets = {{5, 2}, {6, 3}, {5, 6}, {6, 5}, {3, 2}, {2, 3}, {3, 6}, {2, 5}};
     return t;
   }();
+  // clang-format on
   return table;
 }
 
 const Table& Sacrifice() {
+  // clang-format off
   static const Table table = [] {
     Table t{"sacrifice", {}, {}, {kMustBeFree, kTargetEdge}, RunSacrifice};
     for (const SacrificePattern& p : sacrificePatternTable) t.templates.push_back(p.rows);
@@ -114,6 +115,7 @@ const Table& Sacrifice() {
                  {4, 3}, {5, 4}, {4, 5}, {5, 4}, {4, 3}, {3, 4}, {4, 5}, {3, 4}};
     return t;
   }();
+  // clang-format on
   return table;
 }
 
@@ -239,7 +241,10 @@ TEST(PatternTables, EdgesMarkedDotAndBoxCentresAreNotCompared) {
 }
 
 TEST(CorridorPatterns, ABoardFittingTwoTemplatesGetsTheLowerNumber) {
-  struct Pair { int first; int second; };
+  struct Pair {
+    int first;
+    int second;
+  };
   const Pair pairs[] = {{1, 3}, {2, 6}, {4, 8}, {5, 7}};
   for (const Pair& pair : pairs) {
     SCOPED_TRACE("templates " + std::to_string(pair.first) + " and " + std::to_string(pair.second));
@@ -273,6 +278,7 @@ struct HandDrawnCase {
 };
 
 TEST(CorridorPatterns, HandDrawnBoards) {
+  // clang-format off
   const HandDrawnCase cases[] = {
       {"template 1 with the top border drawn: those cells are marked \".\"",
        Grid({",-,-,-,",
@@ -312,6 +318,7 @@ TEST(CorridorPatterns, HandDrawnBoards) {
        true, 8, {2, 5}},
       {"the empty board", EmptyBoard(), false, 9, {2, 5}},
   };
+  // clang-format on
   for (const HandDrawnCase& c : cases) {
     SCOPED_TRACE(c.what);
     const Outcome got = RunCorridor(c.board);
@@ -325,6 +332,7 @@ TEST(CorridorPatterns, HandDrawnBoards) {
 }
 
 TEST(SacrificePatterns, HandDrawnBoards) {
+  // clang-format off
   const HandDrawnCase cases[] = {
       {"template 1 with (1, 2) and (2, 7) drawn: those cells are marked \".\"",
        Grid({",-,.,.,",
@@ -364,6 +372,7 @@ TEST(SacrificePatterns, HandDrawnBoards) {
        true, 8, {3, 6}},
       {"the empty board", EmptyBoard(), false, 17, {3, 4}},
   };
+  // clang-format on
   for (const HandDrawnCase& c : cases) {
     SCOPED_TRACE(c.what);
     const Outcome got = RunSacrifice(c.board);

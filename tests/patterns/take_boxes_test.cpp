@@ -24,6 +24,7 @@ struct TakeOneCase {
 };
 
 TEST(TakeOneBox, DrawsTheFourthSideOfTheFirstThreeSidedBoxIntoTheLiveBoard) {
+  // clang-format off
   const TakeOneCase cases[] = {
       {"box row 2 comes first: the box at (2, 4) is taken, not (4, 2)", kTwoThreeSided, kTwoThreeSided,
        Grid({",.,-,.,", ".,!,!,.", ",-,-,.,", "!,.,.,.", ",-,.,.,", ".,.,.,.", ",.,.,.,"}), true, {3, 4}},
@@ -43,6 +44,7 @@ TEST(TakeOneBox, DrawsTheFourthSideOfTheFirstThreeSidedBoxIntoTheLiveBoard) {
        Grid({",-,.,.,", "!#!,.,.", ",-,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}), EmptyBoard(),
        EmptyBoard(), false, {9, 9}},
   };
+  // clang-format on
   for (const TakeOneCase& c : cases) {
     GameState s;
     s.trialBoard = c.trial;
@@ -97,6 +99,7 @@ struct TakeAllCase {
 };
 
 TEST(TakeAllBoxes, TakesEveryBoxItCanCompletePassAfterPass) {
+  // clang-format off
   const TakeAllCase cases[] = {
       {"a top-row corridor: two drawn sides, then a box completed by the second side",
        Grid({",-,-,-,", "!,.,.,!", ",-,-,-,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}),
@@ -117,6 +120,7 @@ TEST(TakeAllBoxes, TakesEveryBoxItCanCompletePassAfterPass) {
        Grid({",-,.,.,", "!,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}),
        Grid({",-,.,.,", "!,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}), false},
   };
+  // clang-format on
   for (const TakeAllCase& c : cases) {
     GameState s;
     s.board = c.before;

@@ -17,9 +17,7 @@ BoardGrid Grid(std::initializer_list<const char*> rows) {
   return grid;
 }
 
-BoardGrid EmptyBoard() {
-  return Grid({",.,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"});
-}
+BoardGrid EmptyBoard() { return Grid({",.,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}); }
 
 RegionSizes Sizes(std::initializer_list<int> sizes) {
   RegionSizes r;

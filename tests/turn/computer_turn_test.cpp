@@ -36,7 +36,12 @@ int DrawnEdges(const BoardGrid& grid) {
 }
 
 TEST(ComputerTurn, AHumanClaimEndsTheTurnBeforeTheComputerMoves) {
-  struct Case { const char* what; BoardGrid before; BoardGrid after; };
+  struct Case {
+    const char* what;
+    BoardGrid before;
+    BoardGrid after;
+  };
+  // clang-format off
   const Case cases[] = {
       {"the human completes the top-left box and moves again",
        Grid({",-,.,.,", "!,!,.,.", ",-,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}),
@@ -45,6 +50,7 @@ TEST(ComputerTurn, AHumanClaimEndsTheTurnBeforeTheComputerMoves) {
        Grid({",-,-,-,", "!#!@!#!", ",-,-,-,", "!@!#!@!", ",-,-,-,", "!#!@!,!", ",-,-,-,"}),
        Grid({",-,-,-,", "!#!@!#!", ",-,-,-,", "!@!#!@!", ",-,-,-,", "!#!@!#!", ",-,-,-,"})},
   };
+  // clang-format on
   for (const Case& c : cases) {
     GameState s = HumanMoved(c.before);
     s.bestCapture = 42;
@@ -167,13 +173,21 @@ TEST(ComputerTurn, OnceTheSafePhaseHasEndedItStaysEndedEvenWithSafeEdges) {
 }
 
 TEST(TakeTheBoxes, CountsTheComputersBoxesAndFlagsAnUnclaimedOne) {
-  struct Case { const char* what; BoardGrid board; int computerBoxes; bool over; std::int16_t allowSacrifice; };
+  struct Case {
+    const char* what;
+    BoardGrid board;
+    int computerBoxes;
+    bool over;
+    std::int16_t allowSacrifice;
+  };
+  // clang-format off
   const Case cases[] = {
       {"earlier boxes count as well", Grid({",-,-,.,", "!@!@.,.", ",-,-,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}),
        2, false, -1},
       {"a complete unowned box clears the sacrifice switch",
        Grid({",-,.,.,", "!,!,.,.", ",-,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}), 1, false, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     GameState s = HumanMoved(c.board);
     s.allowSacrifice = -1;

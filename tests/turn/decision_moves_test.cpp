@@ -15,8 +15,10 @@ using test::Sizes;
 using test::SizesText;
 
 // After stage 3: the computer has just taken (2, 4) and (4, 4), which share the edge (3, 4).
+// clang-format off
 const BoardGrid kTwoTakenAboveEachOther =
     Grid({",.,-,.,", ".,!@!,.", ",.,-,.,", ".,!@!,.", ",.,-,.,", ".,.,.,.", ",.,.,.,"});
+// clang-format on
 const BoardGrid kTwoGivenBack = Grid({",.,-,.,", ".,!,!,.", ",.,.,.,", ".,!,!,.", ",.,-,.,", ".,.,.,.", ",.,.,.,"});
 
 GameState ChainStepPosition(std::initializer_list<int> sizes, int computerBoxes) {
@@ -32,7 +34,13 @@ GameState ChainStepPosition(std::initializer_list<int> sizes, int computerBoxes)
 }
 
 TEST(DecisionMoves, TheChainStepGivesTwoBoxesBackWhenTheKeptRegionsSaySo) {
-  struct Case { const char* what; std::initializer_list<int> sizes; int computerBoxes; bool fires; };
+  struct Case {
+    const char* what;
+    std::initializer_list<int> sizes;
+    int computerBoxes;
+    bool fires;
+  };
+  // clang-format off
   const Case cases[] = {
       {"the smallest region has three boxes", {4, 3}, 2, true},
       {"nothing kept: n is 0", {}, 2, false},
@@ -46,6 +54,7 @@ TEST(DecisionMoves, TheChainStepGivesTwoBoxesBackWhenTheKeptRegionsSaySo) {
       {"regions 4 and 4 with three boxes: 3 - 2 + 4 > 4, but 3 + 4 > 4 rules it out", {4, 4}, 3, false},
       {"five boxes already: never", {4, 3}, 5, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     GameState s = ChainStepPosition(c.sizes, c.computerBoxes);
     const bool ended = DecisionMoves(s, false);
@@ -56,11 +65,18 @@ TEST(DecisionMoves, TheChainStepGivesTwoBoxesBackWhenTheKeptRegionsSaySo) {
 }
 
 TEST(DecisionMoves, TheChainStepNeedsTwoToFourOfferedBoxesAndTheSacrificeSwitch) {
-  struct Case { const char* what; int offered; std::int16_t allow; bool fires; };
+  struct Case {
+    const char* what;
+    int offered;
+    std::int16_t allow;
+    bool fires;
+  };
+  // clang-format off
   const Case cases[] = {
       {"one box offered", 1, -1, false}, {"two", 2, -1, true}, {"three", 3, -1, true},
       {"four", 4, -1, true},             {"five", 5, -1, false}, {"switch off", 2, 0, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     GameState s = ChainStepPosition({3}, 1);
     s.offeredBoxes = static_cast<std::uint8_t>(c.offered);
@@ -94,13 +110,20 @@ const BoardGrid kSacrificeSaved = Grid({",.,.,.,", ".,.,.,.", ",-,-,.,", "!,!,!,
 const BoardGrid kSacrificeTaken = Grid({",.,.,.,", ".,.,.,.", ",-,-,.,", "!@!@!,.", ",-,-,.,", "!@!@!,.", ",-,-,.,"});
 
 TEST(DecisionMoves, ThePatternMovePutsTheSavedBoardBackAndPlaysThePatternEdge) {
-  struct Case { const char* what; std::initializer_list<int> sizes; bool pending; bool fires; };
+  struct Case {
+    const char* what;
+    std::initializer_list<int> sizes;
+    bool pending;
+    bool fires;
+  };
+  // clang-format off
   const Case cases[] = {
       {"a region of five first", {5, 2}, true, true},
       {"a region of five second", {6, 5}, true, true},
       {"a region of five third only", {6, 6, 5}, true, false},
       {"no sacrifice layout this turn", {5}, false, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     GameState s;
     s.board = kSacrificeTaken;
@@ -141,7 +164,14 @@ GameState GiveAwayPosition(std::initializer_list<int> sizes, int computerBoxes, 
 }
 
 TEST(DecisionMoves, TheGiveAwayEdgeAndTheTwoBoxRule) {
-  struct Case { const char* what; std::initializer_list<int> sizes; int computerBoxes; int capture; CellPos played; };
+  struct Case {
+    const char* what;
+    std::initializer_list<int> sizes;
+    int computerBoxes;
+    int capture;
+    CellPos played;
+  };
+  // clang-format off
   const Case cases[] = {
       {"one box handed over: the kept edge", {3, 2, 2}, 0, 1, {5, 2}},
       {"three boxes: the kept edge", {3, 2, 2}, 0, 3, {5, 2}},
@@ -151,6 +181,7 @@ TEST(DecisionMoves, TheGiveAwayEdgeAndTheTwoBoxRule) {
       {"two boxes, two regions: the split cell", {3, 2}, 4, 2, {3, 6}},
       {"two boxes, regions 1, 1, 1, none yet: 0 + 2 + 1 is not above 4, the split cell", {1, 1, 1}, 0, 2, {3, 6}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     GameState s = GiveAwayPosition(c.sizes, c.computerBoxes, c.capture);
     EXPECT_FALSE(DecisionMoves(s, false)) << c.what << ": the turn goes on";
@@ -161,17 +192,25 @@ TEST(DecisionMoves, TheGiveAwayEdgeAndTheTwoBoxRule) {
 }
 
 TEST(DecisionMoves, TheTwoBoxRuleOnlyEverPlaysAFreeEdge) {
-  struct Case { const char* what; int flag; CellPos alt; CellPos split; CellPos played; };
+  struct Case {
+    const char* what;
+    int flag;
+    CellPos alt;
+    CellPos split;
+    CellPos played;
+  };
   // flag 1 names the alternative edge, flag 0 the split cell (regions 3, 2, 2 or 3, 2).
+  // clang-format off
   const Case cases[] = {
       {"no alternative recorded: the split cell instead", 1, {0, 0}, {3, 6}, {3, 6}},
       {"the split cell is a box centre: the alternative edge instead", 0, {7, 4}, {4, 4}, {7, 4}},
       {"neither recorded: the kept edge", 1, {0, 0}, {0, 0}, {5, 2}},
       {"the split cell is already drawn, no alternative: the kept edge", 0, {0, 0}, {1, 2}, {5, 2}},
   };
+  // clang-format on
   for (const Case& c : cases) {
-    GameState s = GiveAwayPosition(c.flag == 1 ? std::initializer_list<int>{3, 2, 2} : std::initializer_list<int>{3, 2},
-                                   0, 2);
+    GameState s =
+        GiveAwayPosition(c.flag == 1 ? std::initializer_list<int>{3, 2, 2} : std::initializer_list<int>{3, 2}, 0, 2);
     SetCell(s.board, 1, 2, "-");
     s.altMoveRow = c.alt.row;
     s.altMoveCol = c.alt.col;

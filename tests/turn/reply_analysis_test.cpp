@@ -36,6 +36,7 @@ const BoardGrid kFive = Grid({",-,-,-,", "!,.,.,!", ",-,-,.,", ".,.,!,!", ",.,.,
 const BoardGrid kOne = Grid({",-,.,.,", "!,.,.,.", ",-,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"});
 
 TEST(ReplyAnalysis, HandsOnWhatEachCountOfOfferedBoxesCallsFor) {
+  // clang-format off
   const ReplyCase cases[] = {
       {"nothing on offer", Grid({",-,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}), 0, -1,
        false, Grid({",-,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}), {0, 0}},
@@ -55,6 +56,7 @@ TEST(ReplyAnalysis, HandsOnWhatEachCountOfOfferedBoxesCallsFor) {
       {"four, no hit: two sides stay drawn", kFourNoHit, 4, -1, false,
        Grid({",-,.,-,", "!,!,!,!", ",-,.,-,", ".,.,.,.", ",-,.,-,", "!,!,!,!", ",.,.,.,"}), {7, 6}},
   };
+  // clang-format on
   for (const ReplyCase& c : cases) {
     GameState s;
     s.board = c.board;

@@ -17,6 +17,7 @@ using test::Grid;
 using test::StartedForm;
 using Lines = std::vector<std::string>;
 
+// clang-format off
 const Lines kBannerAndLattice = {
     "point 2 2", "fontsize 11", "text \" \"", "fontsize 16", "text \" Vexa\"", "newline", "newline",
     "box 320 695 4200 705 #000000", "box 320 1895 4200 1905 #000000",
@@ -24,6 +25,7 @@ const Lines kBannerAndLattice = {
     "box 315 700 325 4300 #000000", "box 1605 700 1615 4300 #000000",
     "box 2895 700 2905 4300 #000000", "box 4185 700 4195 4300 #000000",
 };
+// clang-format on
 
 TEST(Load, SetsBlackAndStartsAGameWithoutDrawing) {
   test::RecordedOps ops;
@@ -60,9 +62,14 @@ TEST(Pass, DrawsOneRandomEdgeOnTheEmptyBoardThenDisablesItself) {
 }
 
 TEST(Pass, MapsEachDrawToItsEdgeNumber) {
-  struct Case { double draw; CellPos cell; };
+  struct Case {
+    double draw;
+    CellPos cell;
+  };
+  // clang-format off
   const Case cases[] = {{0.04, {1, 2}}, {0.0799, {1, 2}}, {0.08, {1, 4}}, {0.48, {7, 6}},
                         {0.52, {2, 1}}, {0.96, {6, 7}}, {0.999999, {6, 7}}};
+  // clang-format on
   for (const Case& c : cases) {
     StartedForm game{c.draw};
     game.form.Command2_Click();
@@ -80,11 +87,16 @@ TEST(Pass, AfterPassTheHumanPlaysNormally) {
 }
 
 TEST(NewGame, StartsOverSilentlyWithPassEnabledAndKeepsTheCounters) {
-  struct Case { const char* what; BoardGrid board; };
+  struct Case {
+    const char* what;
+    BoardGrid board;
+  };
+  // clang-format off
   const Case cases[] = {
       {"in the middle of a game", Grid({",-,.,.,", "!#!,.,.", ",-,.,.,", ".,.,.,!", ",.,.,.,", ".,.,.,.", ",.,.,-,"})},
       {"after the end", Grid({",-,-,-,", "!#!@!#!", ",-,-,-,", "!@!#!@!", ",-,-,-,", "!#!@!@!", ",-,-,-,"})},
   };
+  // clang-format on
   for (const Case& c : cases) {
     StartedForm game;
     game.ops.window.EnablePass(false);

@@ -23,6 +23,7 @@ Lines Concat(std::initializer_list<Lines> parts) {
   return all;
 }
 
+// clang-format off
 const Lines kBannerAndLattice = {
     "point 2 2", "fontsize 11", "text \" \"", "fontsize 16", "text \" Vexa\"", "newline", "newline",
     "box 320 695 4200 705 #000000", "box 320 1895 4200 1905 #000000",
@@ -30,6 +31,7 @@ const Lines kBannerAndLattice = {
     "box 315 700 325 4300 #000000", "box 1605 700 1615 4300 #000000",
     "box 2895 700 2905 4300 #000000", "box 4185 700 4195 4300 #000000",
 };
+// clang-format on
 
 // The operations that print one mark in box row r, box column c.
 Lines Mark(int r, int c, const char* letter) {
@@ -84,7 +86,8 @@ TEST(DrawBoard, EightClaimedBoxesShowEightMarksSilently) {
   s.board = Grid({",-,-,-,", "!#!@!#!", ",-,-,-,", "!@!#!@!", ",-,-,-,", "!#!@!,.", ",-,-,-,"});
   const Lines lines = Drawn(s);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "beep"), 0);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "text \"X\"") + std::count(lines.begin(), lines.end(), "text \"O\""), 8);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "text \"X\"") + std::count(lines.begin(), lines.end(), "text \"O\""),
+            8);
   EXPECT_EQ(s.claimedBoxes, 8);
 }
 
@@ -101,6 +104,7 @@ TEST(DrawBoard, AFullBoardBeepsTenTimesWithBlueMarksThenEndsInBlack) {
     for (int c = 1; c <= 3; ++c) marks = Concat({marks, Mark(r, c, letters[r - 1][c - 1])});
   }
   Lines bars;
+  // clang-format off
   for (const char* bar : {"box 420 600 1500 800", "box 1710 600 2790 800", "box 3000 600 4080 800",
                           "box 420 1800 1500 2000", "box 1710 1800 2790 2000", "box 3000 1800 4080 2000",
                           "box 420 3000 1500 3200", "box 1710 3000 2790 3200", "box 3000 3000 4080 3200",
@@ -109,6 +113,7 @@ TEST(DrawBoard, AFullBoardBeepsTenTimesWithBlueMarksThenEndsInBlack) {
                           "box 1500 800 1710 1800", "box 1500 2000 1710 3000", "box 1500 3200 1710 4200",
                           "box 2790 800 3000 1800", "box 2790 2000 3000 3000", "box 2790 3200 3000 4200",
                           "box 4080 800 4290 1800", "box 4080 2000 4290 3000", "box 4080 3200 4290 4200"}) {
+    // clang-format on
     bars.push_back(std::string(bar) + " #000000");
   }
   Lines expected = Concat({kBannerAndLattice, bars, marks, {"forecolor #0000FF"}});

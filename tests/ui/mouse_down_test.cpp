@@ -35,8 +35,8 @@ std::vector<EdgeArea> AllEdgeAreas() {
 }
 
 std::string BoxLine(const Rect& r) {
-  return "box " + FormatNumber(r.x1) + " " + FormatNumber(r.y1) + " " + FormatNumber(r.x2) + " " +
-         FormatNumber(r.y2) + " #000000";
+  return "box " + FormatNumber(r.x1) + " " + FormatNumber(r.y1) + " " + FormatNumber(r.x2) + " " + FormatNumber(r.y2) +
+         " #000000";
 }
 
 TEST(MouseDown, APressInsideAnEdgeDrawsItAtOnceThenTheComputerAnswers) {
@@ -58,7 +58,13 @@ TEST(MouseDown, APressInsideAnEdgeDrawsItAtOnceThenTheComputerAnswers) {
 }
 
 TEST(MouseDown, DesignedPressesSelectTheirEdges) {
-  struct Case { const char* what; double x; double y; CellPos cell; };
+  struct Case {
+    const char* what;
+    double x;
+    double y;
+    CellPos cell;
+  };
+  // clang-format off
   const Case cases[] = {
       {"(960, 700): edge 1", 960, 700, {1, 2}},
       {"(315, 1300): edge 13", 315, 1300, {2, 1}},
@@ -66,6 +72,7 @@ TEST(MouseDown, DesignedPressesSelectTheirEdges) {
       {"a fraction inside the bottom of edge 12", 3999.25, 4399.75, {7, 6}},
       {"just inside the right of edge 24", 4289.9, 4199.9, {6, 7}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     StartedForm game{0.3, 0.7};
     game.form.MouseDown(1, 0, c.x, c.y);
@@ -74,7 +81,12 @@ TEST(MouseDown, DesignedPressesSelectTheirEdges) {
 }
 
 TEST(MouseDown, APressOnNoEdgeIsIgnoredSilently) {
-  struct Case { const char* what; double x; double y; };
+  struct Case {
+    const char* what;
+    double x;
+    double y;
+  };
+  // clang-format off
   const Case cases[] = {
       {"left border of edge 1", 420, 700},       {"right border of edge 1", 1500, 700},
       {"top border of edge 1", 960, 600},        {"bottom border of edge 1", 960, 800},
@@ -85,6 +97,7 @@ TEST(MouseDown, APressOnNoEdgeIsIgnoredSilently) {
       {"outside the board", 5000, 100},          {"left of the window", -10, 1300},
       {"on the buttons", 1300, 5100},
   };
+  // clang-format on
   for (const Case& c : cases) {
     StartedForm game;
     game.form.MouseDown(1, 0, c.x, c.y);

@@ -66,7 +66,11 @@ TEST(ScriptRunner, EdgePressesTheCentreOfEachEdgesHitArea) {
 }
 
 TEST(ScriptRunner, RefusedLinesChangeNothingAndNameTheirLine) {
-  struct Case { const char* line; const char* message; };
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  // clang-format off
   const Case cases[] = {
       {"edge 2 2", "edge: not an edge cell: 2 2"},
       {"edge 0 1", "edge: not an edge cell: 0 1"},
@@ -91,6 +95,7 @@ TEST(ScriptRunner, RefusedLinesChangeNothingAndNameTheirLine) {
       {"Edge 1 2", "not a command: Edge"},
       {"quit", "not a command: quit"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     // A refused draws line appends nothing: the next pass takes 0.3 (edge 7), not 0.5.
     ScriptRun run({"# a comment", c.line, "draws 0.3", "pass", "state"});
@@ -104,11 +109,13 @@ TEST(ScriptRunner, RefusedLinesChangeNothingAndNameTheirLine) {
 
 TEST(ScriptRunner, SkipsBlankAndCommentLinesAndAcceptsTabsAndCrLf) {
   ScriptRun run({"", "   \t ", "  # edge 1 2", "draws\t0.5 \t0.3\r", "edge\t1  2\r", "key 2.5", "edge 1 2.0"});
+  // clang-format off
   const std::vector<std::string> expected = {
       "ok board=,-,.,.,/.,.,.,./,.,.,.,/.,.,.,./,.,.,.,/.,.,.,./,.,.,-, beeps=0 pass=off",
       "ok board=,-,.,.,/.,.,.,./,.,.,.,/.,.,.,./,.,.,.,/.,.,.,./,.,.,-, beeps=0 pass=off",
       "ok board=,-,.,.,/.,.,.,./,.,.,.,/.,.,.,./,.,.,.,/.,.,.,./,.,.,-, beeps=2 pass=off",
   };
+  // clang-format on
   EXPECT_EQ(run.OutLines(), expected);
   EXPECT_EQ(run.err.str(), "");
   EXPECT_EQ(run.runner.ExitStatus(), 0);
