@@ -12,6 +12,8 @@ struct Rect {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   // Open rectangle: a point exactly on the border is outside.
   constexpr bool StrictlyContains(double x, double y) const { return x1 < x && x < x2 && y1 < y && y < y2; }
+  constexpr double CentreX() const { return (x1 + x2) / 2; }
+  constexpr double CentreY() const { return (y1 + y2) / 2; }
 };
 
 // Lattice line a (0..3) across and b (0..3) down, 10 twips thick through the corner points.
@@ -28,6 +30,11 @@ constexpr Rect HorizontalBar(int a, int i) {
 constexpr CellPos VerticalBarCell(int b, int r) { return {2 * r + 2, 2 * b + 1}; }
 constexpr Rect VerticalBar(int b, int r) {
   return {210 + 1290.0 * b, 800 + 1200.0 * r, 420 + 1290.0 * b, 1800 + 1200.0 * r};
+}
+
+// The bar of the edge at grid cell (row, col), which must be an edge cell.
+constexpr Rect BarOfEdge(int row, int col) {
+  return IsOdd(row) ? HorizontalBar((row - 1) / 2, (col - 2) / 2) : VerticalBar((col - 1) / 2, (row - 2) / 2);
 }
 
 // The square of box (r, c), r and c 1..3, between its corner points.

@@ -10,6 +10,7 @@
 
 #include "game/cells.h"
 #include "state_dump.h"
+#include "ui/board_geometry.h"
 
 namespace vexa {
 
@@ -113,13 +114,9 @@ bool ScriptRunner::RunLine(std::string_view line) {
         return refuse("not an edge cell: " + std::string(words[1]) + " " + std::string(words[2]));
       }
       // The centre of the edge's hit area.
-      if (IsOdd(row)) {
-        x = 960 + 1290.0 * (col / 2 - 1);
-        y = 700 + 1200.0 * (row / 2);
-      } else {
-        x = 315 + 1290.0 * (col / 2);
-        y = 1300 + 1200.0 * (row / 2 - 1);
-      }
+      const Rect bar = BarOfEdge(row, col);
+      x = bar.CentreX();
+      y = bar.CentreY();
     }
     form_.MouseDown(1, 0, x, y);
   } else if (command == "pass" || command == "new" || command == "paint") {
