@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vexa developers
+#include "recorded_draws.h"
+
+#include <cmath>
+
+namespace vexa::soak {
+
+double RecordedDraws::Next() {
+  const std::uint64_t pick = engine_() % 100;
+  double draw = 0;
+  if (pick < 85) {
+    draw = static_cast<double>(engine_() % 10000) / 10000;
+  } else if (pick < 95) {
+    draw = static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+  } else {
+    // 0 gives edge 0 and is drawn again; n / 25 lies on the boundary between edges n - 1 and n;
+    // the largest double below 1 gives edge 24.
+    const std::uint64_t n = engine_() % 26;
+    draw = n == 25 ? std::nextafter(1.0, 0.0) : static_cast<double>(n) / 25;
+  }
+  handed_.push_back(draw);
+  return draw;
+}
+
+}  // namespace vexa::soak
