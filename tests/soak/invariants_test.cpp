@@ -81,6 +81,15 @@ TEST(Invariants, EachRuleCatchesTheBoardThatBreaksIt) {
       {"a paint changes the board", Seen({EventKind::Paint}, kTwoSides, taken), "paint"},
       {"\"New game\" leaves edges drawn", Seen({EventKind::NewGame}, kTwoSides, kTwoSides, 0), "new-game"},
       {"\"New game\" shows the empty board", Seen({EventKind::NewGame}, kTwoSides, EmptyBoard(), 0), ""},
+      {"the human's edge completes a box: the human's, and no answer", Seen(kPressLeftOfFirstBox,
+       Grid({",-,.,.,", ".,!,.,.", ",-,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}),
+       Grid({",-,.,.,", "!#!,.,.", ",-,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"})), ""},
+      {"the human's box taken by the computer", Seen(kPressLeftOfFirstBox,
+       Grid({",-,.,.,", ".,!,.,.", ",-,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}),
+       Grid({",-,.,.,", "!@!,.,.", ",-,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"})), "human-box"},
+      {"the computer answers the human's box", Seen(kPressLeftOfFirstBox,
+       Grid({",-,.,.,", ".,!,.,.", ",-,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,.,"}),
+       Grid({",-,.,.,", "!#!,.,.", ",-,.,.,", ".,.,.,.", ",.,.,.,", ".,.,.,.", ",.,.,-,"})), "human-box"},
       {"a 25th move", Seen(kPressLeftOfFirstBox, kTwoSides, taken, 25), "game-ends"},
   };
   // clang-format on

@@ -163,6 +163,16 @@ void CheckMove(const Observation& o, CellPos human, Verdict& verdict) {
 
   BoardGrid base = o.before;
   Draw(base, human);
+  // A box that the human's edge completes is the human's, and the human moves again: the turn
+  // ends at its claim step with nothing else changed.
+  BoardGrid claimed = base;
+  for (const CellPos& box : BoxesBeside(human)) {
+    if (At(base, box) == kUnowned && DrawnSides(base, box) == 4) SetCell(claimed, box.row, box.col, kHuman);
+  }
+  if (!(claimed == base)) {
+    if (!(o.after == claimed)) broken("human-box", "the human's edge " + Where(human) + " completed a box");
+    return;
+  }
   const std::vector<CellPos> added = AddedEdges(base, o.after);
   const std::vector<CellPos> unordered = EdgesCompletingNothing(base, added);
   if (unordered.size() <= 1) return;

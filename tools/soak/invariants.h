@@ -69,6 +69,7 @@ struct Verdict {
 // - a claimed box keeps its owner and a drawn edge stays drawn until "New game";
 // - the edges that one computer turn adds can be put in an order in which each completes a box,
 //   except at most the last one;
+// - a box completed by the human's edge is the human's, and the computer does not answer;
 // - the game ends: no more than 24 moves after a new game (the driver also bounds the events);
 // and, event by event: a press outside every hit area does nothing; a press on a drawn edge
 // beeps twice and does nothing else; a press on a free edge draws it; "Pass" is enabled exactly
