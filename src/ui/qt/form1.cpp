@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vexa developers
+#include "form1.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "key_codes.h"
+#include "ui/board_geometry.h"
+
+namespace vexa {
+
+namespace {
+
+// Twips map to logical pixels at 96 per inch; the device pixel ratio scales those to the screen.
+constexpr double kTwipsPerPixel = 15;
+constexpr int kLogicalDpi = 96;
+constexpr double kMarkPoints = 54;
+constexpr double kCaptionPoints = 11;
+
+QColor ToQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
+
+QRect ToPixels(const Rect& r) {
+  return QRect(qRound(r.x1 / kTwipsPerPixel), qRound(r.y1 / kTwipsPerPixel), qRound((r.x2 - r.x1) / kTwipsPerPixel),
+               qRound((r.y2 - r.y1) / kTwipsPerPixel));
+}
+
+// A blank picture of the client area at the given ratio. Its resolution is 96 dots per inch
+// whatever the screen says, so that a point always spans 20 twips.
+QImage NewPicture(qreal ratio, const QColor& background) {
+  QImage picture(static_cast<int>(std::ceil(kClientWidth * ratio / kTwipsPerPixel)),
+                 static_cast<int>(std::ceil(kClientHeight * ratio / kTwipsPerPixel)), QImage::Format_RGB32);
+  picture.setDevicePixelRatio(ratio);
+  const int dotsPerMetre = qRound(kLogicalDpi / 0.0254);
+  picture.setDotsPerMeterX(dotsPerMetre);
+  picture.setDotsPerMeterY(dotsPerMetre);
+  picture.fill(background);
+  return picture;
+}
+
+// A box in twips as logical coordinates whose edges fall on whole device pixels, at least one
+// pixel wide and high: strokes stay sharp at every ratio, and the thin lattice lines never vanish.
+QRectF DeviceAligned(const QRectF& twips, qreal ratio) {
+  auto toDevice = [ratio](double t) { return std::round(t * ratio / kTwipsPerPixel); };
+  const double left = toDevice(twips.left()), top = toDevice(twips.top());
+  const double right = std::max(toDevice(twips.right()), left + 1);
+  const double bottom = std::max(toDevice(twips.bottom()), top + 1);
+  return QRectF(left / ratio, top / ratio, (right - left) / ratio, (bottom - top) / ratio);
+}
+
+int ButtonCode(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+int ShiftCode(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+}  // namespace
+
+Form1::Form1(RandomSource& random, Beeper& beeper, const QString& fontFamily, QWidget* parent)
+    : QWidget(parent),
+      beeper_(beeper),
+      family_(fontFamily),
+      picture_(NewPicture(devicePixelRatio(), palette().color(QPalette::Window))),
+      command1_(new QPushButton(QStringLiteral("New game"), this)),
+      command2_(new QPushButton(QStringLiteral("Pass"), this)),
+      events_(*this, random) {
+  setWindowTitle(QStringLiteral("Vexa"));
+  setFixedSize(ToPixels({0, 0, kClientWidth, kClientHeight}).size());
+  setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers every pixel
+
+  // The captions are in the window font too, at the small size the board also uses, so no
+  // second face has to be loaded.
+  const QFont captionFont = FontAt(kCaptionPoints).font;
+  for (QPushButton* button : {command1_, command2_}) button->setFont(captionFont);
+  command1_->setGeometry(ToPixels(kNewGameButton));
+  command2_->setGeometry(ToPixels(kPassButton));
+  setTabOrder(command1_, command2_);
+  command1_->setFocus();
+  command1_->installEventFilter(this);
+  command2_->installEventFilter(this);
+  connect(command1_, &QPushButton::clicked, this, [this] { events_.Command1_Click(); });
+  connect(command2_, &QPushButton::clicked, this, [this] { events_.Command2_Click(); });
+
+  // The marks are placed by the text position only in a face with Courier New's metrics:
+  // monospaced, advance 0.600, ascent 0.833 and descent 0.300 of the em.
+  const QFontMetricsF& metrics = FontAt(kMarkPoints).metrics;
+  const double em = kMarkPoints * picture_.logicalDpiY() / 72.0;
+  auto near = [em](double value, double expected) { return std::abs(value / em - expected) < 0.02; };
+  const double advance = metrics.horizontalAdvance(QLatin1Char('X'));
+  marksAtTextPosition_ = near(advance, 0.600) && metrics.horizontalAdvance(QLatin1Char('O')) == advance &&
+                         metrics.horizontalAdvance(QLatin1Char(' ')) == advance && near(metrics.ascent(), 0.833) &&
+                         near(metrics.descent(), 0.300);
+
+  if (const QScreen* where = screen()) move(where->availableGeometry().center() - rect().center());
+
+  events_.Load();
+}
+
+const Form1::SizedFont& Form1::FontAt(double points) {
+  for (const SizedFont& sized : fonts_) {
+    if (sized.points == points) return sized;
+  }
+  QFont font(family_);
+  font.setBold(true);
+  font.setPointSizeF(points);  // fractional sizes: QFont's constructor would truncate them
+  return fonts_.emplace_back(SizedFont{points, font, QFontMetricsF(font, &picture_)});
+}
+
+void Form1::Clear() {
+  strokes_.clear();
+  if (picture_.devicePixelRatio() != devicePixelRatio()) {
+    picture_ = NewPicture(devicePixelRatio(), palette().color(QPalette::Window));
+  } else {
+    picture_.fill(palette().color(QPalette::Window));
+  }
+  textX_ = 0;
+  textY_ = 0;
+  update();
+}
+
+void Form1::Point(double x, double y) {
+  textX_ = x;
+  textY_ = y;
+  Add({QRectF(x, y, kTwipsPerPixel, kTwipsPerPixel), {}, 0, {}, foreColour_});
+}
+
+void Form1::Box(double x1, double y1, double x2, double y2, Colour colour) {
+  Add({QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), {}, 0, {}, ToQColor(colour)});
+  // The human's edge is on the screen before the computer starts its turn.
+  if (std::exchange(showPressAtOnce_, false)) ShowNow();
+}
+
+void Form1::FontSize(double points) { points_ = points; }
+
+void Form1::ForeColor(Colour colour) { foreColour_ = ToQColor(colour); }
+
+void Form1::Text(std::string_view text) {
+  const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  const QFontMetricsF& metrics = FontAt(points_).metrics;
+  const double advance = metrics.horizontalAdvance(string) * kTwipsPerPixel;
+  if (!string.trimmed().isEmpty()) {
+    Stroke stroke{{}, QPointF(textX_, textY_ + metrics.ascent() * kTwipsPerPixel), points_, string, foreColour_};
+    if (!marksAtTextPosition_ && points_ == kMarkPoints) {
+      // The mark walk starts at (2, 2) and goes down one 32-point line and r - 1 53-point
+      // lines, then right 2c - 1 54-point spaces: undoing it names the box, and the mark's ink
+      // goes to the middle of that box's square.
+      const double h32 = FontAt(32).metrics.height() * kTwipsPerPixel;
+      const double h53 = FontAt(53).metrics.height() * kTwipsPerPixel;
+      const double w54 = metrics.horizontalAdvance(QLatin1Char(' ')) * kTwipsPerPixel;
+      const int c = std::clamp(static_cast<int>(std::lround((textX_ / w54 + 1) / 2)), 1, 3);
+      const int r = std::clamp(1 + static_cast<int>(std::lround((textY_ - 2 - h32) / h53)), 1, 3);
+      const Rect square = BoxSquare(r, c);
+      const QRectF ink = metrics.tightBoundingRect(string);
+      stroke.baseline =
+          QPointF((square.x1 + square.x2) / 2, (square.y1 + square.y2) / 2) - ink.center() * kTwipsPerPixel;
+    }
+    Add(std::move(stroke));
+  }
+  textX_ += advance;
+}
+
+void Form1::NewLine() {
+  textX_ = 0;
+  textY_ += FontAt(points_).metrics.height() * kTwipsPerPixel;
+}
+
+void Form1::Beep() {
+  showPressAtOnce_ = false;
+  // The picture as it stands is on the screen while the beep sounds.
+  ShowNow();
+  if (!beeper_.Beep()) QApplication::beep();
+}
+
+void Form1::EnablePass(bool enabled) { command2_->setEnabled(enabled); }
+
+void Form1::Quit() {
+  ended_ = true;
+  close();
+  emit ended();
+}
+
+void Form1::Add(Stroke stroke) {
+  const auto earlier =
+      std::find_if(strokes_.begin(), strokes_.end(), [&stroke](const Stroke& kept) { return kept.SameShape(stroke); });
+  if (earlier == strokes_.end()) {
+    QPainter painter(&picture_);
+    DrawStroke(painter, stroke);
+    strokes_.push_back(std::move(stroke));
+  } else {
+    // Drawn again in the same place: the new stroke replaces the old one. A box simply covers
+    // it; a text is drawn afresh over the background, so that smoothed glyph edges do not pile
+    // up print after print, nor keep an old colour's fringe when a mark changes colour.
+    strokes_.erase(earlier);
+    strokes_.push_back(std::move(stroke));
+    if (strokes_.back().text.isEmpty()) {
+      QPainter painter(&picture_);
+      DrawStroke(painter, strokes_.back());
+    } else {
+      RedrawArea(Extent(strokes_.back()));
+    }
+  }
+  update();
+}
+
+void Form1::DrawStroke(QPainter& painter, const Stroke& stroke) {
+  if (stroke.text.isEmpty()) {
+    painter.fillRect(DeviceAligned(stroke.box, picture_.devicePixelRatio()), stroke.colour);
+    return;
+  }
+  painter.setFont(FontAt(stroke.points).font);
+  painter.setPen(stroke.colour);
+  painter.drawText(stroke.baseline / kTwipsPerPixel, stroke.text);
+}
+
+QRectF Form1::Extent(const Stroke& stroke) {
+  if (stroke.text.isEmpty()) return DeviceAligned(stroke.box, picture_.devicePixelRatio());
+  // The ink, and two pixels around it for the smoothing.
+  const QRectF ink = FontAt(stroke.points).metrics.tightBoundingRect(stroke.text);
+  return ink.translated(stroke.baseline / kTwipsPerPixel).adjusted(-2, -2, 2, 2);
+}
+
+void Form1::Redraw() {
+  picture_ = NewPicture(devicePixelRatio(), palette().color(QPalette::Window));
+  QPainter painter(&picture_);
+  for (const Stroke& stroke : strokes_) DrawStroke(painter, stroke);
+}
+
+void Form1::RedrawArea(const QRectF& area) {
+  const qreal ratio = picture_.devicePixelRatio();
+  const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
+  const QRectF aligned(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
+  QPainter painter(&picture_);
+  painter.setClipRect(aligned);
+  painter.fillRect(aligned, palette().color(QPalette::Window));
+  for (const Stroke& stroke : strokes_) {
+    if (Extent(stroke).intersects(aligned)) DrawStroke(painter, stroke);
+  }
+}
+
+void Form1::ShowNow() {
+  if (painting_ || !isVisible()) return;
+  const QWindow* window = windowHandle();
+  if (window == nullptr || !window->isExposed()) return;
+  repaint();
+}
+
+void Form1::paintEvent(QPaintEvent* /*event*/) {
+  if (picture_.devicePixelRatio() != devicePixelRatio()) Redraw();
+  painting_ = true;
+  QPainter(this).drawImage(QPointF(0, 0), picture_);
+  painting_ = false;
+  // Back on the screen after being hidden or minimised: the game paints itself again, once
+  // the kept picture is showing, so that a finished game is seen while it beeps.
+  if (std::exchange(paintOnExpose_, false)) QTimer::singleShot(0, this, [this] { events_.Paint(); });
+}
+
+void Form1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!std::exchange(shownBefore_, true)) {
+    events_.Paint();  // the first picture is ready before the first frame
+  } else {
+    paintOnExpose_ = true;
+  }
+}
+
+void Form1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) {
+    Redraw();
+    update();
+  }
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+  const QPointF twips = event->position() * kTwipsPerPixel;
+  showPressAtOnce_ = true;
+  events_.MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), twips.x(), twips.y());
+  showPressAtOnce_ = false;
+}
+
+void Form1::DeliverKey(QKeyEvent* event) { events_.KeyDown(KeyCodeOf(event->key())); }
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == command1_ || watched == command2_) && event->type() == QEvent::KeyPress) {
+    DeliverKey(static_cast<QKeyEvent*>(event));
+    // Other keys go on to the button, which presses itself on Space.
+    return ended_;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+  // A key a button has ignored comes on to the window; the filter has already handed it over.
+  const QWidget* focus = focusWidget();
+  if (focus != command1_ && focus != command2_) DeliverKey(event);
+  event->ignore();
+}
+
+}  // namespace vexa

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vexa developers
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <deque>
+#include <vector>
+
+#include "beeper.h"
+#include "game/random_source.h"
+#include "ui/form1_events.h"
+#include "ui/window_ops.h"
+
+class QPainter;
+class QPushButton;
+
+namespace vexa {
+
+// The game's window. It performs the window operations on a picture it keeps, drawn at the
+// screen's device pixel ratio, and hands its events to Form1Events. Ordinary repaints show the
+// kept picture; the game's own Paint runs only when the window becomes visible.
+class Form1 final : public QWidget, public WindowOps {
+  Q_OBJECT
+
+ public:
+  // The window font is fontFamily, bold; "Courier New" resolves to a metric-compatible face
+  // through fontconfig.
+  Form1(RandomSource& random, Beeper& beeper, const QString& fontFamily = QStringLiteral("Courier New"),
+        QWidget* parent = nullptr);
+
+  void Clear() override;
+  void Point(double x, double y) override;
+  void Box(double x1, double y1, double x2, double y2, Colour colour) override;
+  void FontSize(double points) override;
+  void ForeColor(Colour colour) override;
+  void Text(std::string_view text) override;
+  void NewLine() override;
+  void Beep() override;
+  void EnablePass(bool enabled) override;
+  void Quit() override;
+
+  QPushButton* Command1() const { return command1_; }
+  QPushButton* Command2() const { return command2_; }
+  Form1Events& Events() { return events_; }
+  // True when the window font has the designed metrics, so marks go where the text position
+  // puts them; false when each mark is centred in its box's square instead.
+  bool MarksAtTextPosition() const { return marksAtTextPosition_; }
+  // The kept picture, at the device pixel ratio it was drawn for.
+  const QImage& Picture() const { return picture_; }
+
+ signals:
+  // Esc: the window has closed and the program is to end.
+  void ended();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // One drawing operation since the last Clear, kept so that the picture can be drawn again
+  // at another pixel ratio or in another palette. A point is a one-pixel box.
+  struct Stroke {
+    QRectF box;        // twips; empty for text
+    QPointF baseline;  // twips, the text's left end on its baseline
+    double points = 0;
+    QString text;
+    QColor colour;
+    bool SameShape(const Stroke& other) const {
+      return box == other.box && baseline == other.baseline && points == other.points && text == other.text;
+    }
+  };
+
+  struct SizedFont {
+    double points;
+    QFont font;
+    QFontMetricsF metrics;  // at 96 dots per inch, in logical pixels
+  };
+  // The window font at a size; the few sizes in use are made once and kept.
+  const SizedFont& FontAt(double points);
+  void DrawStroke(QPainter& painter, const Stroke& stroke);
+  // The device pixels a stroke can touch, as logical coordinates.
+  QRectF Extent(const Stroke& stroke);
+  void Add(Stroke stroke);
+  // Draws every stroke afresh, when the pixel ratio or the palette has changed.
+  void Redraw();
+  // Draws the strokes that touch an area afresh over the background.
+  void RedrawArea(const QRectF& area);
+  // Puts the picture on the screen before the handler goes on, when the window is showing.
+  void ShowNow();
+  void DeliverKey(QKeyEvent* event);
+
+  Beeper& beeper_;
+  QString family_;
+  bool marksAtTextPosition_ = true;
+
+  std::deque<SizedFont> fonts_;  // a deque: references to its entries stay valid as it grows
+  QImage picture_;
+  std::vector<Stroke> strokes_;   // each shape once, in the order last drawn
+  double textX_ = 0, textY_ = 0;  // the text position, twips
+  double points_ = 0;
+  QColor foreColour_ = Qt::black;
+
+  bool shownBefore_ = false;
+  bool paintOnExpose_ = false;
+  bool painting_ = false;
+  bool showPressAtOnce_ = false;
+  bool ended_ = false;
+
+  QPushButton* command1_;
+  QPushButton* command2_;
+  Form1Events events_;
+};
+
+}  // namespace vexa

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vexa developers
+#include "pulse_beeper.h"
+
+#include <dlfcn.h>
+#include <pulse/simple.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace vexa {
+
+namespace {
+
+constexpr std::uint32_t kRate = 44100;
+constexpr double kToneHz = 880;
+constexpr double kToneSeconds = 0.100;
+constexpr double kFadeSeconds = 0.005;     // soft edges, so the tone does not click
+constexpr double kSilenceSeconds = 0.060;  // keeps beeps in a row apart
+constexpr double kLevel = 0.35;
+
+std::vector<std::int16_t> MakeTone() {
+  const auto toneSamples = static_cast<std::size_t>(kRate * kToneSeconds);
+  const auto fadeSamples = static_cast<std::size_t>(kRate * kFadeSeconds);
+  const auto silenceSamples = static_cast<std::size_t>(kRate * kSilenceSeconds);
+  std::vector<std::int16_t> samples(toneSamples + silenceSamples, 0);
+  for (std::size_t i = 0; i < toneSamples; ++i) {
+    const std::size_t fromEdge = std::min(i, toneSamples - 1 - i);
+    double gain = 1;
+    if (fromEdge < fadeSamples)
+      gain = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(fromEdge) / static_cast<double>(fadeSamples));
+    const double wave = std::sin(2 * std::numbers::pi * kToneHz * static_cast<double>(i) / kRate);
+    samples[i] = static_cast<std::int16_t>(32767 * kLevel * gain * wave);
+  }
+  return samples;
+}
+
+}  // namespace
+
+// The library stays loaded once it is: its sound thread and handlers are not made to be
+// unloaded while the process runs.
+struct PulseBeeper::Library {
+  decltype(&pa_simple_new) simpleNew = nullptr;
+  decltype(&pa_simple_write) simpleWrite = nullptr;
+  decltype(&pa_simple_drain) simpleDrain = nullptr;
+  decltype(&pa_simple_free) simpleFree = nullptr;
+};
+
+PulseBeeper::PulseBeeper() = default;
+PulseBeeper::~PulseBeeper() { Disconnect(); }
+
+bool PulseBeeper::Connect() {
+  if (library_ == nullptr) {
+    if (libraryMissing_) return false;
+    void* handle = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+      libraryMissing_ = true;
+      return false;
+    }
+    auto library = std::make_unique<Library>();
+    library->simpleNew = reinterpret_cast<decltype(&pa_simple_new)>(dlsym(handle, "pa_simple_new"));
+    library->simpleWrite = reinterpret_cast<decltype(&pa_simple_write)>(dlsym(handle, "pa_simple_write"));
+    library->simpleDrain = reinterpret_cast<decltype(&pa_simple_drain)>(dlsym(handle, "pa_simple_drain"));
+    library->simpleFree = reinterpret_cast<decltype(&pa_simple_free)>(dlsym(handle, "pa_simple_free"));
+    if (!library->simpleNew || !library->simpleWrite || !library->simpleDrain || !library->simpleFree) {
+      libraryMissing_ = true;
+      return false;
+    }
+    library_ = std::move(library);
+  }
+  pa_sample_spec spec{};
+  spec.format = PA_SAMPLE_S16NE;
+  spec.rate = kRate;
+  spec.channels = 1;
+  int error = 0;
+  stream_ = library_->simpleNew(nullptr, "Vexa", PA_STREAM_PLAYBACK, nullptr, "Beep", &spec, nullptr, nullptr, &error);
+  return stream_ != nullptr;
+}
+
+void PulseBeeper::Disconnect() {
+  if (stream_ != nullptr) library_->simpleFree(stream_);
+  stream_ = nullptr;
+}
+
+bool PulseBeeper::Beep() {
+  if (stream_ == nullptr && !Connect()) return false;
+  if (samples_.empty()) samples_ = MakeTone();
+  int error = 0;
+  // Draining waits until the tone and its silence have been played: the caller goes on only
+  // after the beep was heard.
+  if (library_->simpleWrite(stream_, samples_.data(), samples_.size() * sizeof samples_[0], &error) < 0 ||
+      library_->simpleDrain(stream_, &error) < 0) {
+    Disconnect();  // the server went away; the next beep connects afresh
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vexa

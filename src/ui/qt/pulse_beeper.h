@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vexa developers
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "beeper.h"
+
+struct pa_simple;
+
+namespace vexa {
+
+// A short tone through the desktop's sound server (PulseAudio, or PipeWire serving its
+// protocol). libpulse-simple is loaded and the connection made at the first beep, so start-up
+// pays nothing for sound; the connection is kept. When no server answers, the attempt fails at
+// once and is made again at the next beep.
+class PulseBeeper final : public Beeper {
+ public:
+  PulseBeeper();
+  ~PulseBeeper() override;
+  PulseBeeper(const PulseBeeper&) = delete;
+  PulseBeeper& operator=(const PulseBeeper&) = delete;
+
+  bool Beep() override;
+
+ private:
+  bool Connect();
+  void Disconnect();
+
+  struct Library;
+  std::unique_ptr<Library> library_;  // the functions of libpulse-simple, once loaded
+  bool libraryMissing_ = false;
+  pa_simple* stream_ = nullptr;
+  std::vector<std::int16_t> samples_;  // the tone and the silence after it
+};
+
+}  // namespace vexa
