@@ -99,19 +99,24 @@ Form1::Form1(RandomSource& random, Beeper& beeper, const QString& fontFamily, QW
   connect(command1_, &QPushButton::clicked, this, [this] { events_.Command1_Click(); });
   connect(command2_, &QPushButton::clicked, this, [this] { events_.Command2_Click(); });
 
-  // The marks are placed by the text position only in a face with Courier New's metrics:
-  // monospaced, advance 0.600, ascent 0.833 and descent 0.300 of the em.
-  const QFontMetricsF& metrics = FontAt(kMarkPoints).metrics;
-  const double em = kMarkPoints * picture_.logicalDpiY() / 72.0;
-  auto near = [em](double value, double expected) { return std::abs(value / em - expected) < 0.02; };
-  const double advance = metrics.horizontalAdvance(QLatin1Char('X'));
-  marksAtTextPosition_ = near(advance, 0.600) && metrics.horizontalAdvance(QLatin1Char('O')) == advance &&
-                         metrics.horizontalAdvance(QLatin1Char(' ')) == advance && near(metrics.ascent(), 0.833) &&
-                         near(metrics.descent(), 0.300);
-
   if (const QScreen* where = screen()) move(where->availableGeometry().center() - rect().center());
 
   events_.Load();
+}
+
+bool Form1::MarksAtTextPosition() {
+  if (!marksAtTextPosition_) {
+    // Only a face with Courier New's metrics puts the marks in their boxes by the text
+    // position: monospaced, advance 0.600, ascent 0.833 and descent 0.300 of the em.
+    const QFontMetricsF& metrics = FontAt(kMarkPoints).metrics;
+    const double em = kMarkPoints * picture_.logicalDpiY() / 72.0;
+    auto near = [em](double value, double expected) { return std::abs(value / em - expected) < 0.02; };
+    const double advance = metrics.horizontalAdvance(QLatin1Char('X'));
+    marksAtTextPosition_ = near(advance, 0.600) && metrics.horizontalAdvance(QLatin1Char('O')) == advance &&
+                           metrics.horizontalAdvance(QLatin1Char(' ')) == advance && near(metrics.ascent(), 0.833) &&
+                           near(metrics.descent(), 0.300);
+  }
+  return *marksAtTextPosition_;
 }
 
 const Form1::SizedFont& Form1::FontAt(double points) {
@@ -158,7 +163,7 @@ void Form1::Text(std::string_view text) {
   const double advance = metrics.horizontalAdvance(string) * kTwipsPerPixel;
   if (!string.trimmed().isEmpty()) {
     Stroke stroke{{}, QPointF(textX_, textY_ + metrics.ascent() * kTwipsPerPixel), points_, string, foreColour_};
-    if (!marksAtTextPosition_ && points_ == kMarkPoints) {
+    if (points_ == kMarkPoints && !MarksAtTextPosition()) {
       // The mark walk starts at (2, 2) and goes down one 32-point line and r - 1 53-point
       // lines, then right 2c - 1 54-point spaces: undoing it names the box, and the mark's ink
       // goes to the middle of that box's square.

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "beeper.h"
@@ -50,8 +51,9 @@ class Form1 final : public QWidget, public WindowOps {
   QPushButton* Command2() const { return command2_; }
   Form1Events& Events() { return events_; }
   // True when the window font has the designed metrics, so marks go where the text position
-  // puts them; false when each mark is centred in its box's square instead.
-  bool MarksAtTextPosition() const { return marksAtTextPosition_; }
+  // puts them; false when each mark is centred in its box's square instead. Found out when
+  // first needed, which spares start-up the large font.
+  bool MarksAtTextPosition();
   // The kept picture, at the device pixel ratio it was drawn for.
   const QImage& Picture() const { return picture_; }
 
@@ -102,13 +104,13 @@ class Form1 final : public QWidget, public WindowOps {
 
   Beeper& beeper_;
   QString family_;
-  bool marksAtTextPosition_ = true;
+  std::optional<bool> marksAtTextPosition_;
 
   std::deque<SizedFont> fonts_;  // a deque: references to its entries stay valid as it grows
   QImage picture_;
   std::vector<Stroke> strokes_;   // each shape once, in the order last drawn
   double textX_ = 0, textY_ = 0;  // the text position, twips
-  double points_ = 0;
+  double points_ = 15.75;         // the window font's own size until the game sets one
   QColor foreColour_ = Qt::black;
 
   bool shownBefore_ = false;

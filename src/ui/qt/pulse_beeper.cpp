@@ -20,6 +20,7 @@ constexpr double kToneSeconds = 0.100;
 constexpr double kFadeSeconds = 0.005;     // soft edges, so the tone does not click
 constexpr double kSilenceSeconds = 0.060;  // keeps beeps in a row apart
 constexpr double kLevel = 0.35;
+constexpr double kBufferSeconds = 0.040;
 
 std::vector<std::int16_t> MakeTone() {
   const auto toneSamples = static_cast<std::size_t>(kRate * kToneSeconds);
@@ -74,8 +75,17 @@ bool PulseBeeper::Connect() {
   spec.format = PA_SAMPLE_S16NE;
   spec.rate = kRate;
   spec.channels = 1;
+  // A short buffer: the tone starts at once and the drain ends soon after its last sample,
+  // instead of waiting on the server's default of two seconds.
+  const auto bytes = [](double seconds) { return static_cast<std::uint32_t>(seconds * kRate) * 2; };
+  pa_buffer_attr buffer{};
+  buffer.maxlength = static_cast<std::uint32_t>(-1);
+  buffer.tlength = bytes(kBufferSeconds);
+  buffer.prebuf = static_cast<std::uint32_t>(-1);
+  buffer.minreq = static_cast<std::uint32_t>(-1);
+  buffer.fragsize = static_cast<std::uint32_t>(-1);
   int error = 0;
-  stream_ = library_->simpleNew(nullptr, "Vexa", PA_STREAM_PLAYBACK, nullptr, "Beep", &spec, nullptr, nullptr, &error);
+  stream_ = library_->simpleNew(nullptr, "Vexa", PA_STREAM_PLAYBACK, nullptr, "Beep", &spec, nullptr, &buffer, &error);
   return stream_ != nullptr;
 }
 

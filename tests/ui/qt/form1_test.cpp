@@ -534,7 +534,7 @@ class Form1Test : public QObject {
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("atTextPosition");
     QTest::newRow("Courier New, resolved to a metric-compatible face") << "Courier New" << true;
-    QTest::newRow("a face of other metrics: centred in the squares") << "DejaVu Serif" << false;
+    QTest::newRow("a face of other metrics: centred in the squares") << "Liberation Serif" << false;
   }
   void marksInkLiesInsideTheirSquares() {
     QFETCH(QString, family);
