@@ -5,10 +5,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <thread>
 
 #include "form1.h"
 #include "game/random_source.h"
+#include "org.vexa.Vexa.xpm"
 #include "pulse_beeper.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +23,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   fontSetup.join();
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vexa.Vexa"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.vexa.Vexa.png")));
+  // Built in as XPM: reading a PNG would make Qt load its image format plugins at start-up.
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(org_vexa_Vexa_xpm))));
 
   vexa::ClockRandom random;
   vexa::PulseBeeper beeper;

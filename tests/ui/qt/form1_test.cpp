@@ -21,6 +21,7 @@
 #include "form1.h"
 #include "game/grid.h"
 #include "key_codes.h"
+#include "org.vexa.Vexa.xpm"
 #include "ui/board_geometry.h"
 
 namespace vexa {
@@ -565,6 +566,15 @@ class Form1Test : public QObject {
       }
     }
     QCOMPARE(beeper.beeps, 0);
+  }
+
+  void builtInIconIsTheInstalledPicture() {
+    const QImage png(QStringLiteral(VEXA_ICON_PNG));
+    QCOMPARE(png.size(), QSize(32, 32));
+    QCOMPARE(png.format(), QImage::Format_Indexed8);
+    QVERIFY2(png.colorCount() <= 16, "a 16-colour picture");
+    const QImage builtIn(org_vexa_Vexa_xpm);
+    QCOMPARE(builtIn.convertToFormat(QImage::Format_ARGB32), png.convertToFormat(QImage::Format_ARGB32));
   }
 
   void keyCodesAreTheWindowsOwn_data() {
