@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <system_error>
 #include <thread>
 
 #include "form1.h"
@@ -17,11 +18,15 @@
 int main(int argc, char** argv) {
   // fontconfig reads its whole configuration when it is first used, which takes longer than
   // anything else on the way to the first frame; it reads it here while Qt connects to the
-  // display, and is done before the window asks for a font.
-  std::thread fontSetup([] { FcInit(); });
+  // display, and is done before the window asks for a font. Without a thread, Qt reads it later.
+  std::thread fontSetup;
+  try {
+    fontSetup = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+  }
   // Qt takes the options it knows (-platform, -display, ...); the game reads nothing else.
   QApplication app(argc, argv);
-  fontSetup.join();
+  if (fontSetup.joinable()) fontSetup.join();
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vexa.Vexa"));
   // Built in as XPM: reading a PNG would make Qt load its image format plugins at start-up.
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(org_vexa_Vexa_xpm))));
