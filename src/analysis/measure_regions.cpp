@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexa developers
 #include "analysis/measure_regions.h"
 
-#include <string>
+#include <array>
 
 #include "game/box_scan.h"
 
@@ -10,15 +10,19 @@ namespace vexa {
 
 namespace {
 
-// Counts the boxes of regionBoard whose centre is the label digit of k into labelBoxes.
-void CountLabelBoxes(GameState& s) {
-  const std::string number = std::to_string(s.k);
-  const std::string_view digit = std::string_view(number).substr(number.size() - 1);
-  s.labelBoxes = 0;
+// The number of boxes of regionBoard bearing each digit, counted in one scan of the nine boxes
+// (which leaves gridRow and gridCol at 6, as a scan per label does).
+std::array<int, 10> BoxesPerDigit(GameState& s) {
+  std::array<int, 10> boxes{};
   ForEveryBox(s, [&] {
-    if (CentreOf(s, s.regionBoard) == digit) s.labelBoxes += 1;
+    const std::string_view centre = CentreOf(s, s.regionBoard);
+    if (centre.size() == 1 && centre[0] >= '0' && centre[0] <= '9') boxes[centre[0] - '0'] += 1;
   });
+  return boxes;
 }
+
+// The label digit of k: the last character of its decimal text.
+int DigitOf(int k) { return k % 10; }
 
 // Bubble sort, largest first: labelBoxes is the pass (2 to 11), sortPos walks from 10 down to
 // the pass, and a strictly larger size moves one slot up through swapValue.
@@ -46,9 +50,10 @@ void MeasureRegions(GameState& s) {
     s.k += 1;
     s.regionSizes(s.k) = 0;
   }
+  const std::array<int, 10> boxes = BoxesPerDigit(s);
   s.k = 1;
   while (true) {
-    CountLabelBoxes(s);
+    s.labelBoxes = boxes[DigitOf(s.k)];
     if (s.k > 8) break;  // label 9 is counted, not stored: k ends at 9
     s.regionSizes(s.k) = static_cast<std::uint8_t>(s.labelBoxes);
     s.k += 1;

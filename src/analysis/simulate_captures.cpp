@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Vexa developers
 #include "analysis/simulate_captures.h"
 
-#include <string>
-
 #include "game/box_scan.h"
 
 namespace vexa {
@@ -16,28 +14,47 @@ int LabelValue(std::string_view cell) {
   return 0;
 }
 
+// The one character of a cell, '\0' where the grid holds none.
+char CharAt(const BoardGrid& grid, int row, int col) {
+  const std::string_view cell = CellAt(grid, row, col);
+  return cell.empty() ? '\0' : cell[0];
+}
+
+// The captures, pass after pass until a pass finds nothing to take. A pass goes on past each
+// box it takes instead of starting over at (2, 2): the sides drawn and boxes taken only ever
+// grow, so the position the captures end in, and the count, are the same in any order. The
+// last pass reads all nine boxes and takes none; it leaves found false, gridRow and gridCol at
+// 6, and the side variables are then read from the box at (6, 6), exactly as the scan that
+// starts over leaves them. Within the passes the sides are read as plain characters.
 void PlayOutCaptures(GameState& s) {
+  const char free = kFree[0];
   s.found = true;
   while (s.found) {
     s.found = false;
-    ScanBoxesUntilFound(s, [&] {
-      ReadSides(s, s.trialBoard);
-      if (NoSideFree(s)) {
-        s.found = CentreOf(s, s.trialBoard) == kUnowned;
-        return s.found;
+    ForEveryBox(s, [&] {
+      const int row = s.gridRow;
+      const int col = s.gridCol;
+      const bool left = CharAt(s.trialBoard, row, col - 1) == free;
+      const bool right = CharAt(s.trialBoard, row, col + 1) == free;
+      const bool top = CharAt(s.trialBoard, row - 1, col) == free;
+      const bool bottom = CharAt(s.trialBoard, row + 1, col) == free;
+      const int freeSides = left + right + top + bottom;
+      const bool unowned = CellAt(s.trialBoard, row, col) == kUnowned;
+      if (freeSides == 1) {
+        const Side side = left ? Side::Left : right ? Side::Right : top ? Side::Top : Side::Bottom;
+        const CellPos cell = SideCell(row, col, side);
+        SetCell(s.trialBoard, cell.row, cell.col, SideMark(side));
+      } else if (freeSides != 0 || !unowned) {
+        return;
       }
-      const Side free = OnlyFreeSide(s);
-      if (free == Side::None) return false;
-      const CellPos side = SideOfCurrentBox(s, free);
-      SetCell(s.trialBoard, side.row, side.col, SideMark(free));
       s.found = true;
-      return true;
+      if (unowned) {
+        s.captureCount += 1;
+        SetCell(s.trialBoard, row, col, kTaken);
+      }
     });
-    if (s.found && CentreOf(s, s.trialBoard) == kUnowned) {
-      s.captureCount += 1;
-      SetCell(s.trialBoard, s.gridRow, s.gridCol, kTaken);
-    }
   }
+  ReadSides(s, s.trialBoard);
 }
 
 void NextRegionLabel(GameState& s) {
@@ -56,11 +73,14 @@ void LabelTakenBoxes(GameState& s) {
   s.lastTakenRow = 0;
   s.lastTakenCol = 0;
   s.k = 0;
-  const std::string label = std::to_string(s.regionLabel);
+  // The label is the last character of the decimal text of regionLabel.
+  const char digit = static_cast<char>('0' + s.regionLabel % 10);
+  const std::string_view label(&digit, 1);
   ForEveryBox(s, [&] {
-    if (CentreOf(s, s.trialBoard) != kTaken || CentreOf(s, s.regionBoard) != kUnowned) return;
+    if (CharAt(s.trialBoard, s.gridRow, s.gridCol) != kTaken[0]) return;
+    if (CharAt(s.regionBoard, s.gridRow, s.gridCol) != kUnowned[0]) return;
     s.k += 1;
-    SetCell(s.regionBoard, s.gridRow, s.gridCol, std::string_view(label).substr(label.size() - 1));
+    SetCell(s.regionBoard, s.gridRow, s.gridCol, label);
     if (s.firstTakenRow == 0) {
       s.firstTakenRow = s.gridRow;
       s.firstTakenCol = s.gridCol;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/grid.h"
+#include "game/one_char.h"
 
 namespace vexa {
 
@@ -87,12 +88,12 @@ struct GameState {
   int keptRow = 0;
   std::uint8_t keptCol = 0;
 
-  std::string cellChar;
-  std::string centreChar;
-  std::string sideLeft;
-  std::string sideRight;
-  std::string sideTop;
-  std::string sideBottom;
+  OneCharString cellChar;
+  OneCharString centreChar;
+  OneCharString sideLeft;
+  OneCharString sideRight;
+  OneCharString sideTop;
+  OneCharString sideBottom;
   std::string ownerMark;
 
   int labelBoxes = 0;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,27 +17,53 @@ struct GameState;
 // The four operations below are the only way any code reads or writes a grid.
 class BoardGrid {
  public:
-  friend std::string_view CellAt(const BoardGrid& grid, int row, int col);
-  friend void SetCell(BoardGrid& grid, int row, int col, std::string_view text);
-  friend void SetRow(BoardGrid& grid, int row, std::string_view text);
+  friend constexpr std::string_view CellAt(const BoardGrid& grid, int row, int col);
+  friend constexpr void SetCell(BoardGrid& grid, int row, int col, std::string_view text);
+  friend constexpr void SetRow(BoardGrid& grid, int row, std::string_view text);
   friend void CopyGrid(GameState& s, const BoardGrid& source, BoardGrid& destination);
 
   friend bool operator==(const BoardGrid&, const BoardGrid&) = default;
 
  private:
-  std::array<std::string, 7> rows_;
+  // A row holds its seven characters once written; until then its length is 0.
+  struct Row {
+    std::array<char, 7> cells{};
+    std::uint8_t length = 0;
+    friend bool operator==(const Row&, const Row&) = default;
+  };
+  static constexpr bool RowInGrid(int row) { return row >= 1 && row <= 7; }
+
+  std::array<Row, 7> rows_{};
 };
 
 // The one character at (row, col); the empty string outside the grid or past the row's end,
 // which equals none of the marks.
-std::string_view CellAt(const BoardGrid& grid, int row, int col);
+constexpr std::string_view CellAt(const BoardGrid& grid, int row, int col) {
+  if (!BoardGrid::RowInGrid(row) || col < 1) return {};
+  const BoardGrid::Row& line = grid.rows_[row - 1];
+  if (col > line.length) return {};
+  return {&line.cells[col - 1], 1};
+}
 
 // Replaces the characters from (row, col) on by text (one character, or the three of a row
 // write); the row keeps its length, and nothing is written outside it.
-void SetCell(BoardGrid& grid, int row, int col, std::string_view text);
+constexpr void SetCell(BoardGrid& grid, int row, int col, std::string_view text) {
+  if (!BoardGrid::RowInGrid(row)) return;
+  BoardGrid::Row& line = grid.rows_[row - 1];
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int at = col + static_cast<int>(i);
+    if (at >= 1 && at <= line.length) line.cells[at - 1] = text[i];
+  }
+}
 
 // Replaces a whole row by a text of exactly seven characters.
-void SetRow(BoardGrid& grid, int row, std::string_view text);
+constexpr void SetRow(BoardGrid& grid, int row, std::string_view text) {
+  assert(BoardGrid::RowInGrid(row) && text.size() == 7);
+  if (!BoardGrid::RowInGrid(row) || text.size() != 7) return;
+  BoardGrid::Row& line = grid.rows_[row - 1];
+  for (std::size_t i = 0; i < 7; ++i) line.cells[i] = text[i];
+  line.length = 7;
+}
 
 // Copies all seven rows, row 1 first. Counts the rows with the shared counter k, which holds 7
 // afterwards: a caller that used k for something else has lost it.

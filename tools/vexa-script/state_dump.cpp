@@ -22,7 +22,7 @@ class Dumper {
   void operator()(const char* name, int value) { out_ << name << ' ' << value << '\n'; }
   void operator()(const char* name, std::uint8_t value) { (*this)(name, static_cast<int>(value)); }
   void operator()(const char* name, std::int16_t value) { (*this)(name, static_cast<int>(value)); }
-  void operator()(const char* name, const std::string& text) { out_ << name << " \"" << text << "\"\n"; }
+  void operator()(const char* name, std::string_view text) { out_ << name << " \"" << text << "\"\n"; }
 
  private:
   std::ostream& out_;
