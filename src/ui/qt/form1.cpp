@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexa developers
 #include "form1.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -13,7 +14,10 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
+
+#include <xcb/xcb.h>
 
 #include "key_codes.h"
 #include "ui/board_geometry.h"
@@ -189,8 +193,10 @@ void Form1::NewLine() {
 
 void Form1::Beep() {
   showPressAtOnce_ = false;
-  // The picture as it stands is on the screen while the beep sounds.
+  // The picture as it stands is on the screen while the beep sounds: painted, and taken by the
+  // X server before the tone starts.
   ShowNow();
+  WaitForDisplay();
   if (!beeper_.Beep()) QApplication::beep();
 }
 
@@ -258,6 +264,14 @@ void Form1::RedrawArea(const QRectF& area) {
   for (const Stroke& stroke : strokes_) {
     if (Extent(stroke).intersects(aligned)) DrawStroke(painter, stroke);
   }
+}
+
+void Form1::WaitForDisplay() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || x11->connection() == nullptr) return;
+  // One round trip: its reply comes after the server has handled every request sent before it.
+  xcb_connection_t* connection = x11->connection();
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 void Form1::ShowNow() {

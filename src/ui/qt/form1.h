@@ -99,6 +99,7 @@ class Form1 final : public QWidget, public WindowOps {
   // Draws the strokes that touch an area afresh over the background.
   void RedrawArea(const QRectF& area);
   // Puts the picture on the screen before the handler goes on, when the window is showing.
+  static void WaitForDisplay();
   void ShowNow();
   void DeliverKey(QKeyEvent* event);
 
