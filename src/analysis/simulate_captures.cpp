@@ -39,12 +39,13 @@ void PlayOutCaptures(GameState& s) {
       const bool top = CharAt(s.trialBoard, row - 1, col) == free;
       const bool bottom = CharAt(s.trialBoard, row + 1, col) == free;
       const int freeSides = left + right + top + bottom;
+      if (freeSides > 1) return;
       const bool unowned = CellAt(s.trialBoard, row, col) == kUnowned;
       if (freeSides == 1) {
         const Side side = left ? Side::Left : right ? Side::Right : top ? Side::Top : Side::Bottom;
         const CellPos cell = SideCell(row, col, side);
         SetCell(s.trialBoard, cell.row, cell.col, SideMark(side));
-      } else if (freeSides != 0 || !unowned) {
+      } else if (!unowned) {
         return;
       }
       s.found = true;

@@ -39,9 +39,11 @@ class BoardGrid {
 // The one character at (row, col); the empty string outside the grid or past the row's end,
 // which equals none of the marks.
 constexpr std::string_view CellAt(const BoardGrid& grid, int row, int col) {
-  if (!BoardGrid::RowInGrid(row) || col < 1) return {};
+  // One unsigned comparison each for 1 <= row <= 7 and 1 <= col <= length: the analysis reads
+  // cells tens of thousands of times a turn.
+  if (static_cast<unsigned>(row - 1) > 6U) return {};
   const BoardGrid::Row& line = grid.rows_[row - 1];
-  if (col > line.length) return {};
+  if (static_cast<unsigned>(col - 1) >= line.length) return {};
   return {&line.cells[col - 1], 1};
 }
 
