@@ -71,10 +71,10 @@ bool PulseBeeper::Connect() {
     }
     library_ = std::move(library);
   }
-  pa_sample_spec spec{};
-  spec.format = PA_SAMPLE_S16NE;
-  spec.rate = kRate;
-  spec.channels = 1;
+  pa_sample_spec sample{};
+  sample.format = PA_SAMPLE_S16NE;
+  sample.rate = kRate;
+  sample.channels = 1;
   // A short buffer: the tone starts at once and the drain ends soon after its last sample,
   // instead of waiting on the server's default of two seconds.
   const auto bytes = [](double seconds) { return static_cast<std::uint32_t>(seconds * kRate) * 2; };
@@ -85,7 +85,7 @@ bool PulseBeeper::Connect() {
   buffer.minreq = static_cast<std::uint32_t>(-1);
   buffer.fragsize = static_cast<std::uint32_t>(-1);
   int error = 0;
-  stream_ = library_->simpleNew(nullptr, "Vexa", PA_STREAM_PLAYBACK, nullptr, "Beep", &spec, nullptr, &buffer, &error);
+  stream_ = library_->simpleNew(nullptr, "Vexa", PA_STREAM_PLAYBACK, nullptr, "Beep", &sample, nullptr, &buffer, &error);
   return stream_ != nullptr;
 }
 
