@@ -13,8 +13,9 @@ namespace vexa {
 class OneCharString {
  public:
   constexpr OneCharString() = default;
-  constexpr OneCharString(std::string_view text) { *this = text; }  // NOLINT(google-explicit-constructor)
-  constexpr OneCharString(const char* text) : OneCharString(std::string_view(text)) {}  // NOLINT
+  // Implicit, as a std::string is: cells and marks are assigned and compared as texts.
+  constexpr OneCharString(std::string_view text) { *this = text; }
+  constexpr OneCharString(const char* text) : OneCharString(std::string_view(text)) {}
 
   constexpr OneCharString& operator=(std::string_view text) {
     assert(text.size() <= 1);
@@ -26,7 +27,7 @@ class OneCharString {
   constexpr OneCharString& operator=(const char* text) { return *this = std::string_view(text); }
 
   constexpr std::string_view View() const { return {&char_, size_}; }
-  constexpr operator std::string_view() const { return View(); }  // NOLINT(google-explicit-constructor)
+  constexpr operator std::string_view() const { return View(); }
   constexpr bool empty() const { return size_ == 0; }
   constexpr std::size_t size() const { return size_; }
 
