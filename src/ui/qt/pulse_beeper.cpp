@@ -85,7 +85,8 @@ bool PulseBeeper::Connect() {
   buffer.minreq = static_cast<std::uint32_t>(-1);
   buffer.fragsize = static_cast<std::uint32_t>(-1);
   int error = 0;
-  stream_ = library_->simpleNew(nullptr, "Vexa", PA_STREAM_PLAYBACK, nullptr, "Beep", &sample, nullptr, &buffer, &error);
+  stream_ =
+      library_->simpleNew(nullptr, "Vexa", PA_STREAM_PLAYBACK, nullptr, "Beep", &sample, nullptr, &buffer, &error);
   return stream_ != nullptr;
 }
 
