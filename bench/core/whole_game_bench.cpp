@@ -27,22 +27,6 @@ class SeededDraws final : public RandomSource {
   std::mt19937_64 engine_{2026};
 };
 
-struct EdgeArea {
-  CellPos cell;
-  Rect bar;
-};
-
-std::vector<EdgeArea> AllEdgeAreas() {
-  std::vector<EdgeArea> areas;
-  for (int a = 0; a <= 3; ++a) {
-    for (int i = 0; i <= 2; ++i) areas.push_back({HorizontalBarCell(a, i), HorizontalBar(a, i)});
-  }
-  for (int b = 0; b <= 3; ++b) {
-    for (int r = 0; r <= 2; ++r) areas.push_back({VerticalBarCell(b, r), VerticalBar(b, r)});
-  }
-  return areas;
-}
-
 bool Finished(const BoardGrid& board) {
   for (int r = 1; r <= 3; ++r) {
     for (int c = 1; c <= 3; ++c) {
@@ -53,7 +37,7 @@ bool Finished(const BoardGrid& board) {
 }
 
 void BM_WholeRandomGame(benchmark::State& state) {
-  const std::vector<EdgeArea> areas = AllEdgeAreas();
+  const auto& areas = kEdgeAreas;
   std::mt19937_64 human{7};
   SeededDraws draws;
   std::ostream discard(nullptr);

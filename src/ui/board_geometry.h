@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Vexa developers
 #pragma once
 
+#include <array>
+
 #include "game/cells.h"
 
 // Where the board lies in the window, in twips: the lattice lines and the bar of each edge,
@@ -31,6 +33,27 @@ constexpr CellPos VerticalBarCell(int b, int r) { return {2 * r + 2, 2 * b + 1};
 constexpr Rect VerticalBar(int b, int r) {
   return {210 + 1290.0 * b, 800 + 1200.0 * r, 420 + 1290.0 * b, 1800 + 1200.0 * r};
 }
+
+// One edge's cell with its bar, which is also where a press selects it.
+struct EdgeArea {
+  CellPos cell;
+  Rect bar;
+};
+
+// The 24 edges in the order in which presses are tested and bars drawn: the horizontal ones
+// lattice row by lattice row (a, then i), then the vertical ones column by column (b, then r).
+constexpr std::array<EdgeArea, 24> AllEdgeAreas() {
+  std::array<EdgeArea, 24> areas{};
+  int n = 0;
+  for (int a = 0; a <= 3; ++a) {
+    for (int i = 0; i <= 2; ++i) areas[n++] = {HorizontalBarCell(a, i), HorizontalBar(a, i)};
+  }
+  for (int b = 0; b <= 3; ++b) {
+    for (int r = 0; r <= 2; ++r) areas[n++] = {VerticalBarCell(b, r), VerticalBar(b, r)};
+  }
+  return areas;
+}
+inline constexpr std::array<EdgeArea, 24> kEdgeAreas = AllEdgeAreas();
 
 // The bar of the edge at grid cell (row, col), which must be an edge cell.
 constexpr Rect BarOfEdge(int row, int col) {

@@ -64,17 +64,8 @@ void DrawBoard(GameState& s, WindowOps& window) {
 
   for (int a = 0; a <= 3; ++a) DrawBox(window, HorizontalLatticeLine(a));
   for (int b = 0; b <= 3; ++b) DrawBox(window, VerticalLatticeLine(b));
-  for (int a = 0; a <= 3; ++a) {
-    for (int i = 0; i <= 2; ++i) {
-      const CellPos cell = HorizontalBarCell(a, i);
-      if (CellAt(s.board, cell.row, cell.col) == kHorizontal) DrawBox(window, HorizontalBar(a, i));
-    }
-  }
-  for (int b = 0; b <= 3; ++b) {
-    for (int r = 0; r <= 2; ++r) {
-      const CellPos cell = VerticalBarCell(b, r);
-      if (CellAt(s.board, cell.row, cell.col) == kVertical) DrawBox(window, VerticalBar(b, r));
-    }
+  for (const EdgeArea& area : kEdgeAreas) {
+    if (CellAt(s.board, area.cell.row, area.cell.col) == DrawnMark(area.cell.row)) DrawBox(window, area.bar);
   }
 
   s.claimedBoxes = 0;

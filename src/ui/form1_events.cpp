@@ -30,23 +30,18 @@ void Form1Events::MouseDown(int /*button*/, int /*shift*/, double x, double y) {
   s_.moveMade = 0;
   // A refused press beeps twice and the walk goes on; no two areas overlap, so at most one
   // area ever holds the press.
-  auto press = [&](const Rect& bar, CellPos cell, std::string_view mark) {
-    if (!bar.StrictlyContains(x, y)) return;
-    s_.cellChar = CellAt(s_.board, cell.row, cell.col);
+  for (const EdgeArea& area : kEdgeAreas) {
+    if (!area.bar.StrictlyContains(x, y)) continue;
+    const std::string_view mark = DrawnMark(area.cell.row);
+    s_.cellChar = CellAt(s_.board, area.cell.row, area.cell.col);
     if (s_.cellChar == mark) {
       window_.Beep();
       window_.Beep();
-      return;
+      continue;
     }
-    window_.Box(bar.x1, bar.y1, bar.x2, bar.y2, kBlack);
-    SetCell(s_.board, cell.row, cell.col, mark);
+    window_.Box(area.bar.x1, area.bar.y1, area.bar.x2, area.bar.y2, kBlack);
+    SetCell(s_.board, area.cell.row, area.cell.col, mark);
     s_.moveMade = 1;
-  };
-  for (int a = 0; a <= 3; ++a) {
-    for (int i = 0; i <= 2; ++i) press(HorizontalBar(a, i), HorizontalBarCell(a, i), kHorizontal);
-  }
-  for (int b = 0; b <= 3; ++b) {
-    for (int r = 0; r <= 2; ++r) press(VerticalBar(b, r), VerticalBarCell(b, r), kVertical);
   }
   if (s_.moveMade == 0) return;
   window_.EnablePass(false);

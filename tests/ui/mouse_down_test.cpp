@@ -18,29 +18,13 @@ using test::Grid;
 using test::StartedForm;
 using Lines = std::vector<std::string>;
 
-struct EdgeArea {
-  CellPos cell;
-  Rect bar;
-};
-
-std::vector<EdgeArea> AllEdgeAreas() {
-  std::vector<EdgeArea> areas;
-  for (int a = 0; a <= 3; ++a) {
-    for (int i = 0; i <= 2; ++i) areas.push_back({HorizontalBarCell(a, i), HorizontalBar(a, i)});
-  }
-  for (int b = 0; b <= 3; ++b) {
-    for (int r = 0; r <= 2; ++r) areas.push_back({VerticalBarCell(b, r), VerticalBar(b, r)});
-  }
-  return areas;
-}
-
 std::string BoxLine(const Rect& r) {
   return "box " + FormatNumber(r.x1) + " " + FormatNumber(r.y1) + " " + FormatNumber(r.x2) + " " + FormatNumber(r.y2) +
          " #000000";
 }
 
 TEST(MouseDown, APressInsideAnEdgeDrawsItAtOnceThenTheComputerAnswers) {
-  for (const EdgeArea& area : AllEdgeAreas()) {
+  for (const EdgeArea& area : kEdgeAreas) {
     StartedForm game{0.5, 0.04};  // the computer's edge: 12, or 1 when 12 is the human's
     const double x = (area.bar.x1 + area.bar.x2) / 2;
     const double y = (area.bar.y1 + area.bar.y2) / 2;
@@ -142,7 +126,7 @@ TEST(MouseDown, AfterTheEndEveryEdgeIsRefusedWithTwoBeeps) {
   StartedForm game;
   const BoardGrid full = Grid({",-,-,-,", "!#!@!#!", ",-,-,-,", "!@!#!@!", ",-,-,-,", "!#!@!@!", ",-,-,-,"});
   game.State().board = full;
-  for (const EdgeArea& area : AllEdgeAreas()) {
+  for (const EdgeArea& area : kEdgeAreas) {
     game.form.MouseDown(1, 0, (area.bar.x1 + area.bar.x2) / 2, (area.bar.y1 + area.bar.y2) / 2);
     EXPECT_EQ(game.ops.Take(), (Lines{"beep", "beep"}));
   }
