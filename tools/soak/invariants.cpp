@@ -230,15 +230,8 @@ const char* Name(Accepted accepted) {
 }
 
 std::optional<CellPos> EdgeUnder(double x, double y) {
-  for (int a = 0; a <= 3; ++a) {
-    for (int i = 0; i <= 2; ++i) {
-      if (HorizontalBar(a, i).StrictlyContains(x, y)) return HorizontalBarCell(a, i);
-    }
-  }
-  for (int b = 0; b <= 3; ++b) {
-    for (int r = 0; r <= 2; ++r) {
-      if (VerticalBar(b, r).StrictlyContains(x, y)) return VerticalBarCell(b, r);
-    }
+  for (const EdgeArea& area : kEdgeAreas) {
+    if (area.bar.StrictlyContains(x, y)) return area.cell;
   }
   return std::nullopt;
 }

@@ -95,27 +95,11 @@ const BoardGrid kTwoBoxesNearlyClosed = Grid({
 QPointF Logical(double x, double y) { return {x / 15, y / 15}; }
 QPointF Centre(const Rect& r) { return Logical((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2); }
 
-struct Bar {
-  Rect rect;
-  CellPos cell;
-  bool horizontal;
-};
-
-std::vector<Bar> AllBars() {
-  std::vector<Bar> bars;
-  for (int a = 0; a <= 3; ++a) {
-    for (int i = 0; i <= 2; ++i) bars.push_back({HorizontalBar(a, i), HorizontalBarCell(a, i), true});
-  }
-  for (int b = 0; b <= 3; ++b) {
-    for (int r = 0; r <= 2; ++r) bars.push_back({VerticalBar(b, r), VerticalBarCell(b, r), false});
-  }
-  return bars;
-}
-
 // A point of the bar away from the lattice line that runs through it.
-QPointF OffLattice(const Bar& bar) {
-  const QPointF centre = Centre(bar.rect);
-  return bar.horizontal ? QPointF(centre.x(), (bar.rect.y1 + 40) / 15) : QPointF((bar.rect.x1 + 40) / 15, centre.y());
+QPointF OffLattice(const EdgeArea& area) {
+  const QPointF centre = Centre(area.bar);
+  return IsOdd(area.cell.row) ? QPointF(centre.x(), (area.bar.y1 + 40) / 15)
+                              : QPointF((area.bar.x1 + 40) / 15, centre.y());
 }
 
 class Form1Test : public QObject {
@@ -173,11 +157,11 @@ class Form1Test : public QObject {
 
   // Every bar is black off its lattice line exactly when its edge is drawn on the board.
   void VerifyBarsMatchBoard(const QImage& shot) {
-    for (const Bar& bar : AllBars()) {
-      const bool drawn = CellAt(Board(), bar.cell.row, bar.cell.col) == (bar.horizontal ? "-" : "!");
-      const QColor colour = At(shot, OffLattice(bar));
+    for (const EdgeArea& area : kEdgeAreas) {
+      const bool drawn = CellAt(Board(), area.cell.row, area.cell.col) == (IsOdd(area.cell.row) ? "-" : "!");
+      const QColor colour = At(shot, OffLattice(area));
       QVERIFY2(colour == (drawn ? QColor(Qt::black) : Background()),
-               qPrintable(QStringLiteral("edge at cell (%1, %2)").arg(bar.cell.row).arg(bar.cell.col)));
+               qPrintable(QStringLiteral("edge at cell (%1, %2)").arg(area.cell.row).arg(area.cell.col)));
     }
   }
 
@@ -393,7 +377,7 @@ class Form1Test : public QObject {
     QVERIFY(form->Command2()->isEnabled());
     QTest::mouseClick(form->Command2(), Qt::LeftButton);
     int drawn = 0;
-    for (const Bar& bar : AllBars()) drawn += CellAt(Board(), bar.cell.row, bar.cell.col) != "." ? 1 : 0;
+    for (const EdgeArea& area : kEdgeAreas) drawn += CellAt(Board(), area.cell.row, area.cell.col) != "." ? 1 : 0;
     QCOMPARE(drawn, 1);
     QVERIFY(!form->Command2()->isEnabled());
     VerifyBarsMatchBoard(Shot());
@@ -521,10 +505,10 @@ class Form1Test : public QObject {
     QCOMPARE(scan(true, 3650), 4);   // across box row 3
     QCOMPARE(scan(false, 960), 4);   // down box column 1: four lattice lines, bars on two
     QCOMPARE(scan(false, 3540), 4);  // down box column 3
-    for (const Bar& bar : AllBars()) {
-      const bool drawn = CellAt(Board(), bar.cell.row, bar.cell.col) != ".";
+    for (const EdgeArea& area : kEdgeAreas) {
+      const bool drawn = CellAt(Board(), area.cell.row, area.cell.col) != ".";
       if (!drawn) continue;
-      const QRect device(Device(Logical(bar.rect.x1, bar.rect.y1)), Device(Logical(bar.rect.x2, bar.rect.y2)));
+      const QRect device(Device(Logical(area.bar.x1, area.bar.y1)), Device(Logical(area.bar.x2, area.bar.y2)));
       for (int y = device.top() + 1; y < device.bottom(); ++y) {
         for (int x = device.left() + 1; x < device.right(); ++x) QCOMPARE(shot.pixelColor(x, y), QColor(Qt::black));
       }
