@@ -8,7 +8,7 @@
 
 namespace vexa {
 
-double ClockRandom::Next() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+double ClockRandom::Next() { return UniformFromBits(engine_()); }
 
 void ClockRandom::SeedFromClock() { engine_.seed(20261222); }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/cells.h"
+#include "game/random_source.h"
 #include "recording_window.h"
 #include "ui/board_geometry.h"
 #include "ui/form1_events.h"
@@ -20,7 +21,7 @@ namespace {
 
 class SeededDraws final : public RandomSource {
  public:
-  double Next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+  double Next() override { return UniformFromBits(engine_()); }
   void SeedFromClock() override {}
 
  private:

@@ -6,10 +6,7 @@
 
 namespace vexa {
 
-double ClockRandom::Next() {
-  // The top 53 bits give every double of [0, 1) on a 2^-53 grid, never 1 itself.
-  return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
-}
+double ClockRandom::Next() { return UniformFromBits(engine_()); }
 
 void ClockRandom::SeedFromClock() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();

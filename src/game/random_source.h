@@ -7,6 +7,10 @@
 
 namespace vexa {
 
+// A uniform number in [0, 1) from 64 random bits: the top 53 give every double of [0, 1) on a
+// 2^-53 grid, never 1 itself.
+constexpr double UniformFromBits(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
+
 // The game's source of uniform pseudo-random numbers in [0, 1).
 class RandomSource {
  public:

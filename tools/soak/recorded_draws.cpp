@@ -12,7 +12,7 @@ double RecordedDraws::Next() {
   if (pick < 85) {
     draw = static_cast<double>(engine_() % 10000) / 10000;
   } else if (pick < 95) {
-    draw = static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    draw = UniformFromBits(engine_());
   } else {
     // 0 gives edge 0 and is drawn again; n / 25 lies on the boundary between edges n - 1 and n;
     // the largest double below 1 gives edge 24.
