@@ -15,8 +15,8 @@ namespace {
 std::array<int, 10> BoxesPerDigit(GameState& s) {
   std::array<int, 10> boxes{};
   ForEveryBox(s, [&] {
-    const std::string_view centre = CentreOf(s, s.regionBoard);
-    if (centre.size() == 1 && centre[0] >= '0' && centre[0] <= '9') boxes[centre[0] - '0'] += 1;
+    const int digit = LabelDigit(CentreOf(s, s.regionBoard));
+    if (digit >= 0) boxes[digit] += 1;
   });
   return boxes;
 }

@@ -9,10 +9,7 @@ namespace vexa {
 namespace {
 
 // The numeric value of a region label; anything that is not a digit counts as 0.
-int LabelValue(std::string_view cell) {
-  if (cell.size() == 1 && cell[0] >= '0' && cell[0] <= '9') return cell[0] - '0';
-  return 0;
-}
+int LabelValue(std::string_view cell) { return LabelDigit(cell) < 0 ? 0 : LabelDigit(cell); }
 
 // The one character of a cell, '\0' where the grid holds none.
 char CharAt(const BoardGrid& grid, int row, int col) {

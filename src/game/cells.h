@@ -24,6 +24,11 @@ inline constexpr std::string_view kComputer = "@";    // box of the computer, sh
 inline constexpr std::string_view kTaken = "%";       // box taken by a capture simulation
 inline constexpr std::string_view kCompared = "+";    // box already compared by the border probe
 
+// The value of a one-digit region label, or -1 when the cell holds no digit.
+inline constexpr int LabelDigit(std::string_view cell) {
+  return cell.size() == 1 && cell[0] >= '0' && cell[0] <= '9' ? cell[0] - '0' : -1;
+}
+
 inline constexpr bool IsOdd(int n) { return n % 2 != 0; }
 
 inline constexpr bool IsEdgeCell(int row, int col) {
