@@ -69,7 +69,8 @@ double Score(const BranchCounts& game, const BranchCounts& total) {
   double score = 0;
   for (int b = 0; b < kBranches; ++b) {
     if (game[b] == 0) continue;
-    score += total[b] == 0 ? 1000.0 : static_cast<double>(std::min<long>(game[b], 3)) / static_cast<double>(1 + total[b]);
+    score +=
+        total[b] == 0 ? 1000.0 : static_cast<double>(std::min<long>(game[b], 3)) / static_cast<double>(1 + total[b]);
   }
   return score;
 }
@@ -85,8 +86,9 @@ std::string ScriptName(int script) {
 int main(int argc, char** argv) {
   const std::optional<Options> options = ReadOptions(argc, argv);
   if (!options) {
-    std::cerr << "usage: vexa-corpus [--scripts N] [--games N] [--candidates N] [--seed S] DIR\n"
-                 "       writes DIR/games-01.vexa ... and prints how often each branch of the computer's turn was reached\n";
+    std::cerr
+        << "usage: vexa-corpus [--scripts N] [--games N] [--candidates N] [--seed S] DIR\n"
+           "       writes DIR/games-01.vexa ... and prints how often each branch of the computer's turn was reached\n";
     return 2;
   }
   BranchCounts total{};
@@ -129,8 +131,8 @@ int main(int argc, char** argv) {
     std::cerr << "vexa-corpus: " << e.what() << '\n';
     return 1;
   }
-  std::cout << "vexa-corpus --seed " << options->seed << ": " << options->scripts << " scripts, " << games
-            << " games, " << turns << " computer turns\n";
+  std::cout << "vexa-corpus --seed " << options->seed << ": " << options->scripts << " scripts, " << games << " games, "
+            << turns << " computer turns\n";
   int missing = 0;
   for (int b = 0; b < kBranches; ++b) {
     const auto branch = static_cast<Branch>(b);
