@@ -76,5 +76,18 @@ TEST(GiveAwaySearch, ACheaperTrialReplacesADearerOne) {
   EXPECT_EQ(s.bestRegionSizes, Sizes({1}));
 }
 
+TEST(GiveAwaySearch, TheSecondPassWalksTheHorizontalEdgesBackwards) {
+  // The cheapest trials hand over one box. Pass 1 ends on (5, 6) with four regions. Pass 2,
+  // over rows 7, 5, 3, 1 and in each row columns 6, 4, 2, counts its fourth region first at
+  // (3, 2) and keeps it; neither vertical pass keeps a trial. A second pass over other cells
+  // or in another order keeps (5, 2), (3, 6) or nothing new.
+  GameState s;
+  s.board = Grid({",-,.,.,", "!,.,.,.", ",.,.,.,", ".,!,!,!", ",.,.,.,", ".,!,.,!", ",-,.,.,"});
+  GiveAwaySearch(s);
+  EXPECT_EQ((CellPos{s.bestRow, s.bestCol}), (CellPos{3, 2}));
+  EXPECT_EQ(s.bestCapture, 1);
+  EXPECT_EQ(s.bestRegionCount, 4);
+}
+
 }  // namespace
 }  // namespace vexa

@@ -30,6 +30,8 @@ std::string ScriptLine(const Event& event);
 class EventSource {
  public:
   explicit EventSource(std::seed_seq& seed) : engine_(seed), careful_(Chance(50)) {}
+  // A source whose player is careful or not, as asked.
+  EventSource(std::seed_seq& seed, bool careful) : engine_(seed), careful_(careful) {}
 
   // The next event on this board; "New game" only when allowed. While "Pass" is enabled it comes
   // up more often, as that is the only time a click on it does anything.
