@@ -8,4 +8,7 @@
 set -euo pipefail
 source "$(dirname "$0")/session.sh"
 session_start_weston
+# Qt's Wayland plugin and the libraries under it have no frame pointers: only the slow unwinder
+# names the frames that LeakSanitizer's suppressions match.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0
 QT_QPA_PLATFORM=wayland "$@"
