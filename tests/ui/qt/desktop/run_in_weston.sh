@@ -7,6 +7,7 @@
 #   run_in_weston.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 source "$(dirname "$0")/session.sh"
+session_need_qt_wayland
 session_start_weston
 # Qt's Wayland plugin and the libraries under it have no frame pointers: only the slow unwinder
 # names the frames that LeakSanitizer's suppressions match.

@@ -110,6 +110,14 @@ session_start_weston() {
   session_pids=("${session_pids[@]:0:${#session_pids[@]}-1}" "${children[@]}" "$pid")
 }
 
+# session_need_qt_wayland: skips unless Qt's Wayland platform plugin is installed.
+session_need_qt_wayland() {
+  local plugins
+  plugins=$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null) || plugins=
+  compgen -G "$plugins/platforms/libqwayland-*.so" >/dev/null ||
+    session_skip "Qt's Wayland plugin (qt6-wayland) is not installed"
+}
+
 # session_screenshot FILE: the whole Wayland screen as PNG.
 session_screenshot() {
   command -v weston-screenshooter >/dev/null || session_skip "weston-screenshooter is not installed"

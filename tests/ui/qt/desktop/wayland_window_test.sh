@@ -12,6 +12,7 @@ set -euo pipefail
 vexa=$1
 probe=$2
 source "$(dirname "$0")/session.sh"
+session_need_qt_wayland
 session_start_weston
 work=$session_dir/wayland-test
 mkdir "$work"
@@ -22,7 +23,7 @@ expected="banner=yes lattice=yes bars=0 new-game=yes pass=yes marks=........."
 # check_case NAME ENV...: starts vexa with the given environment (and WAYLAND_DEBUG to log its
 # requests), checks its window and ends it with SIGTERM.
 check_case() {
-  local name=$1 log=$work/$1.log shot=$work/$1.png seen= pid started status
+  local name=$1 log=$work/$1.log shot=$work/$1.png seen='' pid started status
   shift
   env "$@" WAYLAND_DEBUG=1 "$vexa" 2>"$log" &
   pid=$!
