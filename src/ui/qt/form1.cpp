@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Vexa developers
 #include "form1.h"
 
-#include <QtGui/qguiapplication_platform.h>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -14,11 +13,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
-#include <xcb/xcb.h>
-
+#include "display_sync.h"
 #include "key_codes.h"
 #include "ui/board_geometry.h"
 
@@ -194,7 +191,7 @@ void Form1::NewLine() {
 void Form1::Beep() {
   showPressAtOnce_ = false;
   // The picture as it stands is on the screen while the beep sounds: painted, and taken by the
-  // X server before the tone starts.
+  // X server or the Wayland compositor before the tone starts.
   ShowNow();
   WaitForDisplay();
   if (!beeper_.Beep()) QApplication::beep();
@@ -266,13 +263,7 @@ void Form1::RedrawArea(const QRectF& area) {
   }
 }
 
-void Form1::WaitForDisplay() {
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr) return;
-  // One round trip: its reply comes after the server has handled every request sent before it.
-  xcb_connection_t* connection = x11->connection();
-  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
+void Form1::WaitForDisplay() { SyncWithDisplay(); }
 
 void Form1::ShowNow() {
   if (painting_ || !isVisible()) return;

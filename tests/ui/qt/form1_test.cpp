@@ -18,6 +18,7 @@
 #include <random>
 #include <vector>
 
+#include "display_sync.h"
 #include "form1.h"
 #include "game/grid.h"
 #include "key_codes.h"
@@ -435,6 +436,13 @@ class Form1Test : public QObject {
     if (Ratio() == 1) QCOMPARE(onScreen, expected);
     // The marks end in black, without a blue fringe.
     QCOMPARE(MarkColours(Shot(), Ratio()), QStringLiteral("KKKKKKKKK"));
+  }
+
+  // Offscreen there is no display server: the beep does not wait on one, whichever platform
+  // interfaces Qt offers.
+  void offscreenBeepsWithoutARoundTrip() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    QCOMPARE(SyncWithDisplay(), DisplaySync::kNone);
   }
 
   // Drawing over the picture, as every press does, gives the picture a fresh paint gives.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 
+#include "display_sync.h"
 #include "form1.h"
 #include "game/grid.h"
 #include "ui/board_geometry.h"
@@ -88,6 +89,7 @@ class XServerTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.devicePixelRatio(), 1.0);
     view.Watch(static_cast<xcb_window_t>(form.winId()));
+    QCOMPARE(SyncWithDisplay(), DisplaySync::kX11);
 
     BoardGrid board;
     int row = 0;

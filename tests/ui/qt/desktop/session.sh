@@ -86,3 +86,43 @@ session_start_openbox() {
   session_track $!
   session_wait 10 session_wm_ready || session_fail "openbox did not take the screen: $(cat "$session_dir/openbox.log")"
 }
+
+# session_start_weston [WIDTH HEIGHT]: a Wayland compositor, weston's headless backend drawing
+# with pixman so that weston-screenshooter (allowed by --debug) can take the screen; exports
+# WAYLAND_DISPLAY. It never blanks, and its shell animates nothing (no fading in of the screen
+# at start, nor of windows), so that a screenshot shows every window as drawn. Its shell's
+# helper clients are ended with it.
+session_start_weston() {
+  command -v weston >/dev/null || session_skip "weston is not installed"
+  local socket=vexa-weston pid children
+  printf '%s\n' '[core]' 'idle-time=0' '[shell]' 'startup-animation=none' 'animation=none' \
+    'close-animation=none' 'focus-animation=none' >"$session_dir/weston.ini"
+  weston --backend=headless-backend.so --use-pixman --socket=$socket --debug --config="$session_dir/weston.ini" \
+    --width="${1:-1024}" --height="${2:-768}" >"$session_dir/weston.log" 2>&1 &
+  pid=$!
+  session_track "$pid"
+  session_wait 10 test -S "$XDG_RUNTIME_DIR/$socket" || session_fail "weston did not start: $(cat "$session_dir/weston.log")"
+  export WAYLAND_DISPLAY=$socket
+  # The helpers are ended after the compositor, which would start its shell client again.
+  session_wait 10 pgrep -P "$pid" -f weston-desktop-shell ||
+    session_fail "weston's shell did not start: $(cat "$session_dir/weston.log")"
+  mapfile -t children < <(pgrep -P "$pid")
+  session_pids=("${session_pids[@]:0:${#session_pids[@]}-1}" "${children[@]}" "$pid")
+}
+
+# session_need_qt_wayland: skips unless Qt's Wayland platform plugin is installed.
+session_need_qt_wayland() {
+  local plugins
+  plugins=$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null) || plugins=
+  compgen -G "$plugins/platforms/libqwayland-*.so" >/dev/null ||
+    session_skip "Qt's Wayland plugin (qt6-wayland) is not installed"
+}
+
+# session_screenshot FILE: the whole Wayland screen as PNG.
+session_screenshot() {
+  command -v weston-screenshooter >/dev/null || session_skip "weston-screenshooter is not installed"
+  local dir=$session_dir/screenshot
+  rm -rf "$dir" && mkdir "$dir"
+  (cd "$dir" && timeout 10 weston-screenshooter) || session_fail "weston-screenshooter failed"
+  mv "$dir"/*.png "$1"
+}

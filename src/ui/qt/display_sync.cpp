@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vexa developers
+#include "display_sync.h"
+
+#include <dlfcn.h>
+#include <qpa/qplatformnativeinterface.h>
+#include <wayland-client-core.h>
+#include <xcb/xcb.h>
+
+#include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
+#include <cstdlib>
+
+namespace vexa {
+
+namespace {
+
+bool X11RoundTrip() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || x11->connection() == nullptr) return false;
+  // One round trip: its reply comes after the server has handled every request sent before it.
+  xcb_connection_t* connection = x11->connection();
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  return true;
+}
+
+// Qt 6.4 has no public interface to its Wayland connection; the platform integration hands
+// out its wl_display by name.
+wl_display* QtWaylandDisplay() {
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
+  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+  if (native == nullptr) return nullptr;
+  return static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
+}
+
+bool WaylandRoundTrip() {
+  wl_display* display = QtWaylandDisplay();
+  if (display == nullptr) return false;
+  // Qt's Wayland plugin has loaded the client library: it is looked up, not linked, so that a
+  // start on X does not load it.
+  void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+  if (library == nullptr) return false;
+  const auto createQueue =
+      reinterpret_cast<decltype(&wl_display_create_queue)>(dlsym(library, "wl_display_create_queue"));
+  const auto roundTrip =
+      reinterpret_cast<decltype(&wl_display_roundtrip_queue)>(dlsym(library, "wl_display_roundtrip_queue"));
+  const auto destroyQueue =
+      reinterpret_cast<decltype(&wl_event_queue_destroy)>(dlsym(library, "wl_event_queue_destroy"));
+  bool done = false;
+  if (createQueue != nullptr && roundTrip != nullptr && destroyQueue != nullptr) {
+    // A wl_display.sync on a queue of its own: the sending flushes the surface's commit with
+    // every other pending request, the compositor answers once it has handled them all, and
+    // only this queue is dispatched, so none of Qt's own events is handled out of turn.
+    if (wl_event_queue* queue = createQueue(display)) {
+      done = roundTrip(display, queue) >= 0;
+      destroyQueue(queue);
+    }
+  }
+  dlclose(library);
+  return done;
+}
+
+}  // namespace
+
+DisplaySync SyncWithDisplay() {
+  if (X11RoundTrip()) return DisplaySync::kX11;
+  if (WaylandRoundTrip()) return DisplaySync::kWayland;
+  return DisplaySync::kNone;
+}
+
+}  // namespace vexa
