@@ -15,11 +15,18 @@
 
 session_dir=$(mktemp -d)
 session_pids=()
+# A process has gone once it has exited, even while nobody has reaped it yet.
+session_running() {
+  local state
+  state=$(sed -n 's/^[0-9]* (.*) \([A-Z]\).*/\1/p' "/proc/$1/stat" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
+}
+
 session_end() {
-  local pid
+  local i pid
   for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do kill "${session_pids[i]}" 2>/dev/null || true; done
   for pid in "${session_pids[@]}"; do
-    for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    for _ in $(seq 40); do session_running "$pid" || break; sleep 0.05; done
     kill -9 "$pid" 2>/dev/null || true
   done
   rm -rf "$session_dir"
