@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include <xcb/xcb.h>
@@ -288,7 +289,45 @@ void Form1::paintEvent(QPaintEvent* /*event*/) {
   painting_ = false;
   // Back on the screen after being hidden or minimised: the game paints itself again, once
   // the kept picture is showing, so that a finished game is seen while it beeps.
-  if (std::exchange(paintOnExpose_, false)) QTimer::singleShot(0, this, [this] { events_.Paint(); });
+  if (std::exchange(paintOnExpose_, false) && !paintWaiting_) PaintOnceShown(kShownTries);
+}
+
+void Form1::PaintOnceShown(int triesLeft) {
+  paintWaiting_ = true;
+  QTimer::singleShot(triesLeft == kShownTries ? 0 : kShownRetryMs, this, [this, triesLeft] {
+    if (triesLeft > 0 && !ShownByServer()) {
+      PaintOnceShown(triesLeft - 1);
+      return;
+    }
+    paintWaiting_ = false;
+    events_.Paint();
+  });
+}
+
+bool Form1::ShownByServer() const {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || x11->connection() == nullptr || internalWinId() == 0) return true;
+  xcb_connection_t* connection = x11->connection();
+  auto window = static_cast<xcb_window_t>(internalWinId());
+  std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr), &std::free);
+  if (attributes == nullptr || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return false;
+  // Wholly inside each ancestor below the root: a frame still growing, as in a manager's
+  // restore animation, cuts the window off.
+  QRect area(0, 0, width(), height());
+  while (true) {
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> place(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+    if (tree == nullptr || place == nullptr) return false;
+    if (tree->parent == tree->root) return true;
+    area.translate(place->x + place->border_width, place->y + place->border_width);
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> parent(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, tree->parent), nullptr), &std::free);
+    if (parent == nullptr || !QRect(0, 0, parent->width, parent->height).contains(area)) return false;
+    window = tree->parent;
+  }
 }
 
 void Form1::showEvent(QShowEvent* event) {
