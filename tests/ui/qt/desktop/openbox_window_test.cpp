@@ -134,6 +134,8 @@ QStringList EndOfGameBeeps() {
 
 // Lets the window handle whatever the manager still sends; a beep would come within it.
 constexpr int kSettleMs = 300;
+// Time enough for the manager to act on a loaded machine.
+constexpr int kManagerMs = 10000;
 
 class OpenboxWindowTest : public QObject {
   Q_OBJECT
@@ -163,17 +165,17 @@ class OpenboxWindowTest : public QObject {
     const auto window = static_cast<xcb_window_t>(form.winId());
 
     manager_.Minimise(window);
-    QTRY_VERIFY(manager_.Iconic(window));
-    QTRY_VERIFY(!form.windowHandle()->isExposed());
+    QTRY_VERIFY_WITH_TIMEOUT(manager_.Iconic(window), kManagerMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.windowHandle()->isExposed(), kManagerMs);
     QTest::qWait(kSettleMs);
     QCOMPARE(view_.seen, QStringList());
 
     manager_.Activate(window);
-    QTRY_VERIFY(!manager_.Iconic(window));
-    QTRY_COMPARE(view_.seen.size(), beeps.size());
+    QTRY_VERIFY_WITH_TIMEOUT(!manager_.Iconic(window), kManagerMs);
+    QTRY_COMPARE_WITH_TIMEOUT(view_.seen.size(), beeps.size(), kManagerMs);
     QTest::qWait(kSettleMs);
     QCOMPARE(view_.seen, beeps);
-    QTRY_COMPARE(view_.Pixels(), before);  // black marks again after the last beep
+    QTRY_COMPARE_WITH_TIMEOUT(view_.Pixels(), before, kManagerMs);  // black marks again after the last beep
   }
 
   void otherWindowComesAndGoes_data() {
@@ -197,27 +199,39 @@ class OpenboxWindowTest : public QObject {
     const QRect place = covering ? frame.adjusted(-20, -40, 20, 20)
                                  : QRect(frame.right() + 40, frame.top(), frame.width(), frame.height());
     const xcb_window_t other = manager_.Open(place);
-    QTRY_COMPARE(manager_.Active(), other);
-    QTRY_VERIFY(!form.isActiveWindow());
-    if (covering) QTRY_VERIFY(view_.Pixels() != before);  // the server shows the other window there
+    QTRY_COMPARE_WITH_TIMEOUT(manager_.Active(), other, kManagerMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.isActiveWindow(), kManagerMs);
+    if (covering)
+      QTRY_VERIFY_WITH_TIMEOUT(view_.Pixels() != before, kManagerMs);  // the server shows the other window there
 
-    if (activateBack) manager_.Activate(window);
-    if (!activateBack) manager_.Close(other);
-    QTRY_COMPARE(manager_.Active(), window);
-    QTRY_VERIFY(form.isActiveWindow());
-    if (activateBack) manager_.Close(other);
-    QTRY_COMPARE(view_.Pixels(), before);
+    if (activateBack) {
+      manager_.Activate(window);
+      ExpectBackAsItWas(form, before);
+      if (QTest::currentTestFailed()) return;
+    }
+    manager_.Close(other);  // uncovers the window, or leaves it where it is; the focus comes back
+    ExpectBackAsItWas(form, before);
+  }
+
+ private:
+  // The window has the focus again, shows the same pixels and has not beeped.
+  void ExpectBackAsItWas(Form1& form, const QByteArray& before) {
+    QTRY_COMPARE_WITH_TIMEOUT(manager_.Active(), static_cast<xcb_window_t>(form.winId()), kManagerMs);
+    QTRY_VERIFY_WITH_TIMEOUT(form.isActiveWindow(), kManagerMs);
+    QTRY_COMPARE_WITH_TIMEOUT(view_.Pixels(), before, kManagerMs);
     QTest::qWait(kSettleMs);
     QCOMPARE(view_.seen, QStringList());
     QCOMPARE(view_.Pixels(), before);
   }
 
- private:
   // Shows the window with the focus and plays one press, to the end of the game or not; `shown`
   // is then the server's picture, once the board above the buttons is the window's own.
   void ShowAndPlay(Form1& form, bool finish, QByteArray& shown) {
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The manager may hold the focus back from a new window; asked as a pager asks, it gives it.
+    manager_.Activate(static_cast<xcb_window_t>(form.winId()));
+    QVERIFY(QTest::qWaitForWindowActive(&form, kManagerMs));
     view_.Watch(static_cast<xcb_window_t>(form.winId()));
     if (finish) {
       FinishGame(form);
