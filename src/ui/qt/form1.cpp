@@ -72,6 +72,12 @@ int ButtonCode(Qt::MouseButton button) {
   }
 }
 
+// An xcb reply, freed when it goes.
+template <typename T>
+std::unique_ptr<T, decltype(&std::free)> Owned(T* reply) {
+  return {reply, &std::free};
+}
+
 int ShiftCode(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
          (modifiers & Qt::AltModifier ? 4 : 0);
@@ -309,22 +315,19 @@ bool Form1::ShownByServer() const {
   if (x11 == nullptr || x11->connection() == nullptr || internalWinId() == 0) return true;
   xcb_connection_t* connection = x11->connection();
   auto window = static_cast<xcb_window_t>(internalWinId());
-  std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
-      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr), &std::free);
+  const auto attributes =
+      Owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
   if (attributes == nullptr || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return false;
   // Wholly inside each ancestor below the root: a frame still growing, as in a manager's
   // restore animation, cuts the window off.
   QRect area(0, 0, width(), height());
   while (true) {
-    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
-    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> place(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+    const auto tree = Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    const auto place = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     if (tree == nullptr || place == nullptr) return false;
     if (tree->parent == tree->root) return true;
     area.translate(place->x + place->border_width, place->y + place->border_width);
-    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> parent(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, tree->parent), nullptr), &std::free);
+    const auto parent = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, tree->parent), nullptr));
     if (parent == nullptr || !QRect(0, 0, parent->width, parent->height).contains(area)) return false;
     window = tree->parent;
   }

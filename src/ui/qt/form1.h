@@ -101,9 +101,10 @@ class Form1 final : public QWidget, public WindowOps {
   // Puts the picture on the screen before the handler goes on, when the window is showing.
   static void WaitForDisplay();
   void ShowNow();
-  // Runs the game's Paint once the server shows the window, trying again every kShownRetryMs
-  // up to triesLeft times: a window manager may map its frame, and with it the window, a
-  // moment after Qt takes the window for exposed. Past the last try the Paint runs anyway.
+  // Runs the game's Paint once the server shows the whole window, asking again every
+  // kShownRetryMs up to triesLeft times; past the last try the Paint runs anyway. Qt takes the
+  // window for exposed once the window itself is mapped, while the manager's frame may still
+  // be unmapped or, in a restore animation, still too small to show all of it.
   void PaintOnceShown(int triesLeft);
   static constexpr int kShownTries = 100;
   static constexpr int kShownRetryMs = 10;
