@@ -319,8 +319,10 @@ bool Form1::ShownByServer() const {
       Owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
   if (attributes == nullptr || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return false;
   // Wholly inside each ancestor below the root: a frame still growing, as in a manager's
-  // restore animation, cuts the window off.
-  QRect area(0, 0, width(), height());
+  // restore animation, cuts the window off. In device pixels, as the server counts.
+  const auto own = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+  if (own == nullptr) return false;
+  QRect area(0, 0, own->width, own->height);
   while (true) {
     const auto tree = Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
     const auto place = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));

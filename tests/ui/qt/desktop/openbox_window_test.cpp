@@ -229,6 +229,7 @@ class OpenboxWindowTest : public QObject {
   void ShowAndPlay(Form1& form, bool finish, QByteArray& shown) {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.devicePixelRatio(), 1.0);  // the pixels read from the server are logical ones
     // The manager may hold the focus back from a new window; asked as a pager asks, it gives it.
     manager_.Activate(static_cast<xcb_window_t>(form.winId()));
     QVERIFY(QTest::qWaitForWindowActive(&form, kManagerMs));
