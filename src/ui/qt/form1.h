@@ -101,6 +101,16 @@ class Form1 final : public QWidget, public WindowOps {
   // Puts the picture on the screen before the handler goes on, when the window is showing.
   static void WaitForDisplay();
   void ShowNow();
+  // Runs the game's Paint once the server shows the whole window, asking again every
+  // kShownRetryMs up to triesLeft times; past the last try the Paint runs anyway. Qt takes the
+  // window for exposed once the window itself is mapped, while the manager's frame may still
+  // be unmapped or, in a restore animation, still too small to show all of it.
+  void PaintOnceShown(int triesLeft);
+  static constexpr int kShownTries = 100;
+  static constexpr int kShownRetryMs = 10;
+  // On X: the window and all its ancestors, the manager's frame among them, are mapped, and
+  // no ancestor cuts it off. True where there is no X server to ask.
+  bool ShownByServer() const;
   void DeliverKey(QKeyEvent* event);
 
   Beeper& beeper_;
@@ -116,6 +126,7 @@ class Form1 final : public QWidget, public WindowOps {
 
   bool shownBefore_ = false;
   bool paintOnExpose_ = false;
+  bool paintWaiting_ = false;  // a Paint waits for the server to show the window
   bool painting_ = false;
   bool showPressAtOnce_ = false;
   bool ended_ = false;

@@ -133,3 +133,44 @@ session_screenshot() {
   (cd "$dir" && timeout 10 weston-screenshooter) || session_fail "weston-screenshooter failed"
   mv "$dir"/*.png "$1"
 }
+# The built program's window, seen from outside as a user's screen shows it.
+#
+#   session_start_vexa PROGRAM [ARGS...]  # starts it; sets session_vexa (pid), session_window (id)
+#   session_shoot                         # the window's client area now, as the server shows it
+#   session_pixels X,Y...                 # the colour of each point of the last shot, RRGGBB
+#   session_drawn_edges                   # how many of the 24 edge bars the last shot shows
+#   session_board_shown                   # shoots; true once the lattice is on the screen
+
+session_start_vexa() {
+  local tool
+  for tool in xdotool import convert xwininfo; do
+    command -v "$tool" >/dev/null || session_skip "$tool is not installed"
+  done
+  "$@" 2>"$session_dir/vexa.log" &
+  session_vexa=$!
+  session_track "$session_vexa"
+  session_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vexa$' | head -n 1) ||
+    session_fail "no window appeared: $(cat "$session_dir/vexa.log")"
+}
+
+session_shoot() { import -window "$session_window" "$session_dir/shot.png"; }
+
+session_pixels() {
+  local format="" point
+  for point in "$@"; do format+="%[hex:p{$point}]\n"; done
+  convert "$session_dir/shot.png" -format "$format" info:
+}
+
+# Each bar is probed off the lattice line that runs through it, where only a drawn bar is black.
+session_drawn_edges() {
+  local points=() a i
+  for a in 0 1 2 3; do
+    for i in 0 1 2; do points+=("$(((960 + 1290 * i) / 15)),$(((640 + 1200 * a) / 15))"); done
+  done
+  for a in 0 1 2 3; do
+    for i in 0 1 2; do points+=("$(((250 + 1290 * a) / 15)),$(((1300 + 1200 * i) / 15))"); done
+  done
+  session_pixels "${points[@]}" | grep -c '^000000$' || true
+}
+
+session_board_shown() { session_shoot && [ "$(session_pixels 30,46)" = 000000 ]; }
