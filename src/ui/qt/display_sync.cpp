@@ -9,17 +9,29 @@
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
+#include <QRect>
 #include <cstdlib>
+#include <memory>
 
 namespace vexa {
 
 namespace {
 
-bool X11RoundTrip() {
+// An xcb reply, freed when it goes.
+template <typename T>
+std::unique_ptr<T, decltype(&std::free)> Owned(T* reply) {
+  return {reply, &std::free};
+}
+
+xcb_connection_t* X11Connection() {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr) return false;
+  return x11 == nullptr ? nullptr : x11->connection();
+}
+
+bool X11RoundTrip() {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return false;
   // One round trip: its reply comes after the server has handled every request sent before it.
-  xcb_connection_t* connection = x11->connection();
   std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
   return true;
 }
@@ -66,6 +78,30 @@ DisplaySync SyncWithDisplay() {
   if (X11RoundTrip()) return DisplaySync::kX11;
   if (WaylandRoundTrip()) return DisplaySync::kWayland;
   return DisplaySync::kNone;
+}
+
+bool WhollyShown(WId id) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return true;
+  auto window = static_cast<xcb_window_t>(id);
+  const auto attributes =
+      Owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+  if (attributes == nullptr || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return false;
+  // Wholly inside each ancestor below the root: a frame still growing, as in a manager's
+  // restore animation, cuts the window off. In device pixels, as the server counts.
+  const auto own = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+  if (own == nullptr) return false;
+  QRect area(0, 0, own->width, own->height);
+  while (true) {
+    const auto tree = Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    const auto place = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (tree == nullptr || place == nullptr) return false;
+    if (tree->parent == tree->root) return true;
+    area.translate(place->x + place->border_width, place->y + place->border_width);
+    const auto parent = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, tree->parent), nullptr));
+    if (parent == nullptr || !QRect(0, 0, parent->width, parent->height).contains(area)) return false;
+    window = tree->parent;
+  }
 }
 
 }  // namespace vexa

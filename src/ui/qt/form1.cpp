@@ -13,8 +13,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 #include <utility>
 
 #include "display_sync.h"
@@ -68,12 +66,6 @@ int ButtonCode(Qt::MouseButton button) {
     case Qt::MiddleButton: return 4;
     default: return 0;
   }
-}
-
-// An xcb reply, freed when it goes.
-template <typename T>
-std::unique_ptr<T, decltype(&std::free)> Owned(T* reply) {
-  return {reply, &std::free};
 }
 
 int ShiftCode(Qt::KeyboardModifiers modifiers) {
@@ -302,30 +294,7 @@ void Form1::PaintOnceShown(int triesLeft) {
   });
 }
 
-bool Form1::ShownByServer() const {
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr || internalWinId() == 0) return true;
-  xcb_connection_t* connection = x11->connection();
-  auto window = static_cast<xcb_window_t>(internalWinId());
-  const auto attributes =
-      Owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
-  if (attributes == nullptr || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return false;
-  // Wholly inside each ancestor below the root: a frame still growing, as in a manager's
-  // restore animation, cuts the window off. In device pixels, as the server counts.
-  const auto own = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-  if (own == nullptr) return false;
-  QRect area(0, 0, own->width, own->height);
-  while (true) {
-    const auto tree = Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
-    const auto place = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    if (tree == nullptr || place == nullptr) return false;
-    if (tree->parent == tree->root) return true;
-    area.translate(place->x + place->border_width, place->y + place->border_width);
-    const auto parent = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, tree->parent), nullptr));
-    if (parent == nullptr || !QRect(0, 0, parent->width, parent->height).contains(area)) return false;
-    window = tree->parent;
-  }
-}
+bool Form1::ShownByServer() const { return internalWinId() == 0 || WhollyShown(internalWinId()); }
 
 void Form1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
