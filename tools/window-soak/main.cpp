@@ -126,7 +126,8 @@ class Soak {
     }
 
     while (finished_ < options_.games) {
-      if (gamePresses_.size() >= kPressesPerGame) return Fail("a game goes on after " + std::to_string(kPressesPerGame) + " presses");
+      if (gamePresses_.size() >= kPressesPerGame)
+        return Fail("a game goes on after " + std::to_string(kPressesPerGame) + " presses");
       if (!CatchLatePaint()) return 1;
       const Press press = Choose();
       window_->Click(press.x, press.y, press.button);
@@ -202,13 +203,11 @@ class Soak {
   // Waits for the window to answer, checks that the program still runs, and reads the picture.
   bool Look(Picture& picture) {
     std::string error;
-    if (!window_->Settle(static_cast<double>(options_.quietMs), kAnswerMs, error)) return Fail(error) == 0;
-    int status = 0;
-    if (waitpid(child_, &status, WNOHANG) == child_) {
-      exited_ = true;
-      return Fail(WIFSIGNALED(status) ? "the program died of signal " + std::to_string(WTERMSIG(status))
-                                      : "the program exited with status " + std::to_string(WEXITSTATUS(status))) == 0;
-    }
+    const bool settled = window_->Settle(static_cast<double>(options_.quietMs), kAnswerMs, error);
+    // A program that has gone is reported as such: its window goes with it.
+    if (!settled && window_->Gone()) Exited(2000);
+    if (exited_ || Exited(0)) return Fail(Ended()) == 0;
+    if (!settled) return Fail(error) == 0;
     const std::optional<vexa::window_soak::Pixels> pixels = window_->Grab(error);
     if (!pixels) return Fail(error) == 0;
     const vexa::window_soak::Reading reading = vexa::window_soak::ReadPicture(*pixels);
@@ -251,9 +250,9 @@ class Soak {
 
   Press OffEdges() {
     // Corner points, box middles, pixels exactly on the borders of hit areas, the banner, the margin.
-    static constexpr int kPoints[][2] = {{21, 46}, {107, 126}, {280, 286}, {193, 46}, {64, 86},  {236, 246},
-                                         {28, 46}, {100, 46},  {14, 80},   {28, 80},  {114, 46}, {150, 15},
-                                         {292, 160}, {150, 300}};
+    static constexpr int kPoints[][2] = {{21, 46},   {107, 126}, {280, 286}, {193, 46}, {64, 86},
+                                         {236, 246}, {28, 46},   {100, 46},  {14, 80},  {28, 80},
+                                         {114, 46},  {150, 15},  {292, 160}, {150, 300}};
     const auto& point = kPoints[Pick(static_cast<int>(std::size(kPoints)))];
     return Press{PressKind::Between, -1, point[0], point[1], 1 + Pick(3)};
   }
@@ -272,7 +271,8 @@ class Soak {
       return Button(PressKind::NewGame);
     }
     if (shown_.passEnabled && Chance(0.25)) return Button(PressKind::Pass);
-    if (!drawn.empty() && Chance(0.04)) return OnEdge(PressKind::DrawnEdge, drawn[Pick(static_cast<int>(drawn.size()))]);
+    if (!drawn.empty() && Chance(0.04))
+      return OnEdge(PressKind::DrawnEdge, drawn[Pick(static_cast<int>(drawn.size()))]);
     if (Chance(0.04)) return OffEdges();
     if (Chance(0.01)) return Button(PressKind::NewGame);
     return OnEdge(PressKind::FreeEdge, free[Pick(static_cast<int>(free.size()))]);
@@ -282,22 +282,36 @@ class Soak {
   bool End() {
     std::string error;
     if (!window_->Focus(kAnswerMs, error) || !window_->TypeEscape(error)) return Fail(error) == 0;
-    const double deadline = NowMs() + kAnswerMs * 2;
-    int status = 0;
-    while (waitpid(child_, &status, WNOHANG) == 0) {
-      if (NowMs() > deadline) return Fail("the program did not end on Esc") == 0;
-      usleep(5000);
-    }
-    exited_ = true;
-    if (WIFSIGNALED(status)) return Fail("the program died of signal " + std::to_string(WTERMSIG(status))) == 0;
-    if (WEXITSTATUS(status) != 0) return Fail("the program exited with status " + std::to_string(WEXITSTATUS(status))) == 0;
+    if (!Exited(kAnswerMs * 2)) return Fail("the program did not end on Esc") == 0;
+    if (WIFSIGNALED(status_) || WEXITSTATUS(status_) != 0) return Fail(Ended()) == 0;
     return true;
+  }
+
+  // Whether the program has ended, waiting up to waitMs for it.
+  bool Exited(double waitMs) {
+    const double deadline = NowMs() + waitMs;
+    while (!exited_) {
+      if (waitpid(child_, &status_, WNOHANG) == child_) {
+        exited_ = true;
+      } else if (NowMs() >= deadline) {
+        return false;
+      } else {
+        usleep(5000);
+      }
+    }
+    return true;
+  }
+
+  std::string Ended() const {
+    return WIFSIGNALED(status_) ? "the program died of signal " + std::to_string(WTERMSIG(status_))
+                                : "the program exited with status " + std::to_string(WEXITSTATUS(status_));
   }
 
   Options options_;
   std::mt19937_64 random_;
   pid_t child_ = -1;
   bool exited_ = false;
+  int status_ = 0;
   std::unique_ptr<vexa::window_soak::XWindow> window_;
   Picture shown_, before_;
   std::vector<Press> gamePresses_;

@@ -39,7 +39,9 @@ bool OnLattice(int x, int y) {
 }
 
 std::string EdgeName(int edge) { return "edge " + std::to_string(edge + 1); }
-std::string BoxName(int box) { return "box (" + std::to_string(box / 3 + 1) + ", " + std::to_string(box % 3 + 1) + ")"; }
+std::string BoxName(int box) {
+  return "box (" + std::to_string(box / 3 + 1) + ", " + std::to_string(box % 3 + 1) + ")";
+}
 
 // A bar is drawn when every pixel of it off the lattice and its rounded rim is black, and free
 // when none is inked.
@@ -105,7 +107,8 @@ std::optional<Mark> ReadMark(const Pixels& pixels, int box, std::string& counts)
   const int cx = (left + right) / 2, cy = (top + bottom) / 2;
   bool middleInked = false;
   for (int y = cy - 2; y <= cy + 2; ++y) {
-    for (int x = cx - 2; x <= cx + 2; ++x) middleInked = middleInked || Black(pixels.At(x, y)) || PureBlue(pixels.At(x, y));
+    for (int x = cx - 2; x <= cx + 2; ++x)
+      middleInked = middleInked || Black(pixels.At(x, y)) || PureBlue(pixels.At(x, y));
   }
   mark.letter = middleInked ? Letter::X : Letter::O;
   return mark;

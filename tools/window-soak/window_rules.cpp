@@ -9,7 +9,9 @@ namespace vexa::window_soak {
 namespace {
 
 std::string EdgeName(int edge) { return "edge " + std::to_string(edge + 1); }
-std::string BoxName(int box) { return "box (" + std::to_string(box / 3 + 1) + ", " + std::to_string(box % 3 + 1) + ")"; }
+std::string BoxName(int box) {
+  return "box (" + std::to_string(box / 3 + 1) + ", " + std::to_string(box % 3 + 1) + ")";
+}
 
 std::string MarkName(const Mark& mark) {
   if (mark.letter == Letter::None) return "no mark";
@@ -28,8 +30,7 @@ bool Empty(const Picture& picture) { return picture.DrawnCount() == 0 && picture
 std::string Describe(const Press& press) {
   const std::string at = " at (" + std::to_string(press.x) + ", " + std::to_string(press.y) + ")";
   switch (press.kind) {
-    case PressKind::FreeEdge:
-      return "button " + std::to_string(press.button) + " on free " + EdgeName(press.edge) + at;
+    case PressKind::FreeEdge: return "button " + std::to_string(press.button) + " on free " + EdgeName(press.edge) + at;
     case PressKind::DrawnEdge:
       return "button " + std::to_string(press.button) + " on drawn " + EdgeName(press.edge) + at;
     case PressKind::Between: return "button " + std::to_string(press.button) + " on no edge" + at;

@@ -7,6 +7,7 @@
 #include <xcb/damage.h>
 #include <xcb/xtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -66,8 +67,7 @@ std::unique_ptr<XWindow> XWindow::Find(pid_t pid, double timeoutMs, std::string&
     error = "cannot open the display";
     return nullptr;
   }
-  std::unique_ptr<XWindow> x(
-      new XWindow(connection, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root));
+  std::unique_ptr<XWindow> x(new XWindow(connection, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root));
   if (!x->Open(error)) return nullptr;
 
   const xcb_atom_t clientList = x->Atom("_NET_CLIENT_LIST"), wmPid = x->Atom("_NET_WM_PID");
@@ -84,8 +84,8 @@ std::unique_ptr<XWindow> XWindow::Find(pid_t pid, double timeoutMs, std::string&
     for (int i = 0; i < count && x->window_ == 0; ++i) {
       auto owner = Own(xcb_get_property_reply(
           connection, xcb_get_property(connection, 0, windows[i], wmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr));
-      auto attributes = Own(
-          xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, windows[i]), nullptr));
+      auto attributes =
+          Own(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, windows[i]), nullptr));
       if (owner && xcb_get_property_value_length(owner.get()) == 4 &&
           *static_cast<const std::uint32_t*>(xcb_get_property_value(owner.get())) == static_cast<std::uint32_t>(pid) &&
           attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
@@ -186,10 +186,10 @@ bool XWindow::DamagedSinceSettle() {
 std::optional<Pixels> XWindow::Grab(std::string& error) {
   auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr));
   if (!geometry) return error = "the window has no geometry", std::nullopt;
-  auto image = Own(xcb_get_image_reply(connection_,
-                                       xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, 0, 0,
-                                                     geometry->width, geometry->height, ~0U),
-                                       nullptr));
+  auto image = Own(xcb_get_image_reply(
+      connection_,
+      xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, 0, 0, geometry->width, geometry->height, ~0U),
+      nullptr));
   if (!image) return error = "the server gave no image of the window", std::nullopt;
   Pixels pixels;
   pixels.width = geometry->width;
@@ -206,8 +206,9 @@ std::optional<Pixels> XWindow::Grab(std::string& error) {
 
 void XWindow::Click(int x, int y, int button) {
   auto at = Own(xcb_translate_coordinates_reply(
-      connection_, xcb_translate_coordinates(connection_, window_, root_, static_cast<std::int16_t>(x),
-                                             static_cast<std::int16_t>(y)),
+      connection_,
+      xcb_translate_coordinates(connection_, window_, root_, static_cast<std::int16_t>(x),
+                                static_cast<std::int16_t>(y)),
       nullptr));
   if (!at) return;
   xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, at->dst_x, at->dst_y, 0);
@@ -246,7 +247,7 @@ bool XWindow::TypeEscape(std::string& error) {
   const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(map.get());
   const int perKeycode = map->keysyms_per_keycode;
   for (int code = 0; code < keycodes; ++code) {
-    if (keysyms[code * perKeycode] != kEscapeKeysym) continue;
+    if (keysyms[static_cast<std::ptrdiff_t>(code) * perKeycode] != kEscapeKeysym) continue;
     const auto keycode = static_cast<std::uint8_t>(setup->min_keycode + code);
     xcb_test_fake_input(connection_, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(connection_, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
