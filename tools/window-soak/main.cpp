@@ -34,7 +34,7 @@ using vexa::window_soak::PressKind;
 struct Options {
   long games = 30;
   std::uint64_t seed = 1;
-  long quietMs = 20;
+  long quietMs = 5;
   std::string vexa;
 };
 

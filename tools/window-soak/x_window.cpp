@@ -53,6 +53,7 @@ bool XWindow::Open(std::string& error) {
   Own(xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
   protocols_ = Atom("WM_PROTOCOLS");
   ping_ = Atom("_NET_WM_PING");
+  wmState_ = Atom("_NET_WM_STATE");
   // The answer to a ping is sent to the root window for its structure and substructure listeners.
   const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
@@ -100,7 +101,7 @@ std::unique_ptr<XWindow> XWindow::Find(pid_t pid, double timeoutMs, std::string&
     }
   }
 
-  const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(connection, x->window_, XCB_CW_EVENT_MASK, &mask);
   x->damage_ = xcb_generate_id(connection);
   xcb_damage_create(connection, x->damage_, x->window_, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
@@ -124,6 +125,9 @@ void XWindow::Handle(xcb_generic_event_t* event) {
         message->data.data32[2] == window_) {
       pingAnswered_ = message->data.data32[1];
     }
+  } else if (type == XCB_PROPERTY_NOTIFY) {
+    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (notify->window == window_ && notify->atom == wmState_) ++managerAnswers_;
   } else if (type == XCB_DESTROY_NOTIFY) {
     gone_ = gone_ || reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window_;
   } else if (type == XCB_UNMAP_NOTIFY) {
@@ -147,31 +151,59 @@ bool XWindow::WaitUntil(double deadline, Done done) {
   }
 }
 
+bool XWindow::ManagerRoundTrip(double timeoutMs, std::string& error) {
+  // A request to add no state at all: the manager changes nothing and writes the window's
+  // state hint afresh, which the server reports as a change of the property.
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = window_;
+  request.type = wmState_;
+  request.data.data32[0] = 1;  // _NET_WM_STATE_ADD
+  request.data.data32[3] = 2;  // from a pager-like tool
+  xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&request));
+  xcb_flush(connection_);
+  const std::uint32_t expected = managerAnswers_ + 1;
+  if (WaitUntil(NowMs() + timeoutMs, [&] { return gone_ || managerAnswers_ >= expected; })) return true;
+  error = "the window manager did not answer within " + std::to_string(static_cast<int>(timeoutMs)) + " ms";
+  return false;
+}
+
+bool XWindow::Ping(double timeoutMs, std::string& error) {
+  xcb_client_message_event_t ping{};
+  ping.response_type = XCB_CLIENT_MESSAGE;
+  ping.format = 32;
+  ping.window = window_;
+  ping.type = protocols_;
+  ping.data.data32[0] = ping_;
+  ping.data.data32[1] = ++pingSent_;
+  ping.data.data32[2] = window_;
+  xcb_send_event(connection_, 0, window_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ping));
+  xcb_flush(connection_);
+  if (WaitUntil(NowMs() + timeoutMs, [this] { return gone_ || pingAnswered_ == pingSent_; })) return true;
+  error = "the window did not answer a ping within " + std::to_string(static_cast<int>(timeoutMs)) + " ms";
+  return false;
+}
+
 bool XWindow::Settle(double quietMs, double timeoutMs, std::string& error) {
+  // The window manager takes a press on the window first, in the grab it keeps for
+  // click-to-focus, and replays it to the window once it has handled it. It handles what the
+  // server sends it in order, and the press went to it before this request: once the request
+  // is answered, the press is in the window's queue.
+  if (!ManagerRoundTrip(timeoutMs, error)) return false;
   // Qt answers a ping on its main thread as it reads the ping from the server, but hands a
   // pointer event read in the same batch to the widgets a pass of the event loop later. So the
   // answers are only trusted after three pings, which take at least as many passes, the last
   // one with no drawing while it went round; the paint the handler asked for may come later
   // still, which the quiet wait lets in.
-  int rounds = 0;
-  for (;;) {
+  constexpr int kMostRounds = 1000;  // a picture still changing after this many is a fault
+  for (int rounds = 1;; ++rounds) {
+    if (rounds > kMostRounds) return error = "the window's picture keeps changing", false;
     damaged_ = false;
-    xcb_client_message_event_t ping{};
-    ping.response_type = XCB_CLIENT_MESSAGE;
-    ping.format = 32;
-    ping.window = window_;
-    ping.type = protocols_;
-    ping.data.data32[0] = ping_;
-    ping.data.data32[1] = ++pingSent_;
-    ping.data.data32[2] = window_;
-    xcb_send_event(connection_, 0, window_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ping));
-    xcb_flush(connection_);
-    if (!WaitUntil(NowMs() + timeoutMs, [this] { return gone_ || pingAnswered_ == pingSent_; })) {
-      error = "the window did not answer a ping within " + std::to_string(static_cast<int>(timeoutMs)) + " ms";
-      return false;
-    }
+    if (!Ping(timeoutMs, error)) return false;
     if (gone_) return error = "the window went away", false;
-    if (++rounds < 3 || damaged_) continue;
+    if (rounds < 3 || damaged_) continue;
     WaitUntil(NowMs() + quietMs, [this] { return damaged_; });
     if (!damaged_) return true;
   }

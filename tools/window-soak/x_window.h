@@ -27,8 +27,9 @@ class XWindow {
   XWindow& operator=(const XWindow&) = delete;
 
   // Returns once the program has handled every event sent to it so far and its picture has
-  // stayed the same for quietMs: ping round trips until one passes without damage, and a quiet
-  // wait after them. False, with error set, when a ping goes unanswered for timeoutMs.
+  // stayed the same for quietMs: a round trip through the window manager, ping round trips
+  // until one passes without damage, and a quiet wait after them. False, with error set, when
+  // the manager or the program leaves a request unanswered for timeoutMs.
   bool Settle(double quietMs, double timeoutMs, std::string& error);
   // Whether the window was drawn on since it last settled; does not wait.
   bool DamagedSinceSettle();
@@ -50,14 +51,17 @@ class XWindow {
   // Waits for events until the deadline (CLOCK_MONOTONIC, ms) or until done() holds.
   template <typename Done>
   bool WaitUntil(double deadline, Done done);
+  bool ManagerRoundTrip(double timeoutMs, std::string& error);
+  bool Ping(double timeoutMs, std::string& error);
 
   xcb_connection_t* connection_;
   xcb_window_t root_;
   xcb_window_t window_ = 0;
   std::uint32_t damage_ = 0;
   std::uint8_t damageNotify_ = 0;
-  xcb_atom_t protocols_ = 0, ping_ = 0;
+  xcb_atom_t protocols_ = 0, ping_ = 0, wmState_ = 0;
   std::uint32_t pingSent_ = 0, pingAnswered_ = 0;
+  std::uint32_t managerAnswers_ = 0;
   bool damaged_ = false;
   bool gone_ = false;
 };
