@@ -136,7 +136,8 @@ class Soak {
       Picture after;
       if (!Look(after)) return 1;
       if (const auto broken = vexa::window_soak::CheckPress(shown_, press, after)) {
-        return Broken(broken->rule, broken->detail, shown_, after);
+        Broken(broken->rule, broken->detail, shown_, after);
+        return 1;
       }
       before_ = shown_;
       shown_ = after;
@@ -179,22 +180,26 @@ class Soak {
  private:
   static std::string Kib(long kib) { return kib > 0 ? std::to_string(kib) + " KiB" : "not measured"; }
 
-  int Fail(const std::string& what) {
+  // Prints what went wrong and the presses that led there; false, for the checks that stop.
+  bool Stop(const std::string& what) {
     std::fprintf(stderr, "vexa-window-soak: %s\n", what.c_str());
     PrintPresses();
+    return false;
+  }
+  int Fail(const std::string& what) {
+    Stop(what);
     return 1;
   }
 
-  int Broken(const std::string& rule, const std::string& detail, const Picture& before, const Picture& after) {
-    std::fprintf(stderr, "vexa-window-soak: broken rule %s: %s\nbefore:\n%safter:\n%s", rule.c_str(), detail.c_str(),
-                 vexa::window_soak::Describe(before).c_str(), vexa::window_soak::Describe(after).c_str());
-    PrintPresses();
-    return 1;
+  bool Broken(const std::string& rule, const std::string& detail, const Picture& before, const Picture& after) {
+    return Stop("broken rule " + rule + ": " + detail + "\nbefore:\n" + vexa::window_soak::Describe(before) +
+                "after:\n" + vexa::window_soak::Describe(after));
   }
 
   void PrintPresses() const {
-    std::fprintf(stderr, "game %ld of seed %llu, after %ld presses in all; its presses:\n", finished_ + abandoned_ + 1,
-                 static_cast<unsigned long long>(options_.seed), presses_);
+    if (presses_ == 0) return;
+    std::fprintf(stderr, "game %ld of seed %llu, after %ld presses in all; its presses:\n",
+                 finished_ + abandoned_ + (over_ ? 0 : 1), static_cast<unsigned long long>(options_.seed), presses_);
     for (std::size_t i = 0; i < gamePresses_.size(); ++i) {
       std::fprintf(stderr, "  %zu. %s\n", i + 1, vexa::window_soak::Describe(gamePresses_[i]).c_str());
     }
@@ -206,15 +211,15 @@ class Soak {
     const bool settled = window_->Settle(static_cast<double>(options_.quietMs), kAnswerMs, error);
     // A program that has gone is reported as such: its window goes with it.
     if (!settled && window_->Gone()) Exited(2000);
-    if (exited_ || Exited(0)) return Fail(Ended()) == 0;
-    if (!settled) return Fail(error) == 0;
+    if (exited_ || Exited(0)) return Stop(Ended());
+    if (!settled) return Stop(error);
     const std::optional<vexa::window_soak::Pixels> pixels = window_->Grab(error);
-    if (!pixels) return Fail(error) == 0;
+    if (!pixels) return Stop(error);
     const vexa::window_soak::Reading reading = vexa::window_soak::ReadPicture(*pixels);
     if (!reading.unclear.empty()) {
       std::string what = "the picture cannot be read:";
       for (const std::string& item : reading.unclear) what += "\n  " + item;
-      return Fail(what) == 0;
+      return Stop(what);
     }
     picture = reading.picture;
     return true;
@@ -228,8 +233,10 @@ class Soak {
     Picture now;
     if (!Look(now)) return false;
     if (now == shown_) return true;
-    if (const auto broken = vexa::window_soak::CheckPress(before_, gamePresses_.back(), now)) {
-      return Broken(broken->rule, broken->detail + " (seen late)", before_, now) == 0;
+    // Before the first press the window shows the board it opens on, the empty one.
+    const Press last = gamePresses_.empty() ? Press{PressKind::NewGame} : gamePresses_.back();
+    if (const auto broken = vexa::window_soak::CheckPress(before_, last, now)) {
+      return Broken(broken->rule, broken->detail + " (seen late)", before_, now);
     }
     shown_ = now;
     return true;
@@ -281,9 +288,9 @@ class Soak {
   // Esc typed into the focused window ends the program, which must exit cleanly.
   bool End() {
     std::string error;
-    if (!window_->Focus(kAnswerMs, error) || !window_->TypeEscape(error)) return Fail(error) == 0;
-    if (!Exited(kAnswerMs * 2)) return Fail("the program did not end on Esc") == 0;
-    if (WIFSIGNALED(status_) || WEXITSTATUS(status_) != 0) return Fail(Ended()) == 0;
+    if (!window_->Focus(kAnswerMs, error) || !window_->TypeEscape(error)) return Stop(error);
+    if (!Exited(kAnswerMs * 2)) return Stop("the program did not end on Esc");
+    if (WIFSIGNALED(status_) || WEXITSTATUS(status_) != 0) return Stop(Ended());
     return true;
   }
 
