@@ -46,7 +46,7 @@ class XWindow {
   XWindow(xcb_connection_t* connection, xcb_window_t root);
   bool Open(std::string& error);
   xcb_atom_t Atom(const char* name);
-  // Notes damage, a ping answered, the window going away.
+  // Notes damage, a ping answered, the manager's answer, the window going away.
   void Handle(xcb_generic_event_t* event);
   // Waits for events until the deadline (CLOCK_MONOTONIC, ms) or until done() holds.
   template <typename Done>
