@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "picture_text.h"
@@ -46,6 +47,9 @@ struct Case {
   Picture after;
   const char* rule;  // "" when every rule holds
 };
+
+// Cases print as their names, in test listings and failures.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class WindowRules : public testing::TestWithParam<Case> {};
 
