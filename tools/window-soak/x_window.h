@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Vexa developers
+#pragma once
+
+#include <sys/types.h>
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "window_picture.h"
+
+// Another program's top-level window, seen and driven from outside through the X server: its
+// pixels, real pointer and key events (XTest), and when it has finished answering them
+// (DAMAGE and the window manager's ping).
+namespace vexa::window_soak {
+
+class XWindow {
+ public:
+  // Connects to $DISPLAY and waits up to timeoutMs for a viewable top-level window of process
+  // pid (its _NET_WM_PID in the window manager's client list). Null, with error set, otherwise.
+  static std::unique_ptr<XWindow> Find(pid_t pid, double timeoutMs, std::string& error);
+  ~XWindow();
+  XWindow(const XWindow&) = delete;
+  XWindow& operator=(const XWindow&) = delete;
+
+  // Returns once the program has handled every event sent to it so far and its picture has
+  // stayed the same for quietMs: a round trip through the window manager, ping round trips
+  // until one passes without damage, and a quiet wait after them. False, with error set, when
+  // the manager or the program leaves a request unanswered for timeoutMs.
+  bool Settle(double quietMs, double timeoutMs, std::string& error);
+  // Whether the window was drawn on since it last settled; does not wait.
+  bool DamagedSinceSettle();
+  bool Gone() const { return gone_; }
+
+  std::optional<Pixels> Grab(std::string& error);
+  // A press and release of a pointer button at (x, y) of the client area.
+  void Click(int x, int y, int button);
+  // Asks the window manager to give the window the keyboard focus and waits until it has it.
+  bool Focus(double timeoutMs, std::string& error);
+  bool TypeEscape(std::string& error);
+
+ private:
+  XWindow(xcb_connection_t* connection, xcb_window_t root);
+  bool Open(std::string& error);
+  xcb_atom_t Atom(const char* name);
+  // Notes damage, a ping answered, the manager's answer, the window going away.
+  void Handle(xcb_generic_event_t* event);
+  // Waits for events until the deadline (CLOCK_MONOTONIC, ms) or until done() holds.
+  template <typename Done>
+  bool WaitUntil(double deadline, Done done);
+  bool ManagerRoundTrip(double timeoutMs, std::string& error);
+  bool Ping(double timeoutMs, std::string& error);
+
+  xcb_connection_t* connection_;
+  xcb_window_t root_;
+  xcb_window_t window_ = 0;
+  std::uint32_t damage_ = 0;
+  std::uint8_t damageNotify_ = 0;
+  xcb_atom_t protocols_ = 0, ping_ = 0, wmState_ = 0;
+  std::uint32_t pingSent_ = 0, pingAnswered_ = 0;
+  std::uint32_t managerAnswers_ = 0;
+  bool damaged_ = false;
+  bool gone_ = false;
+};
+
+}  // namespace vexa::window_soak
