@@ -30,6 +30,13 @@ vexa=$!
 session_track "$vexa"
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vexa$' | head -n 1) || session_fail "no window appeared"
 alive() { kill -0 "$vexa" 2>/dev/null || session_fail "vexa died: $(cat "$session_dir/vexa.log")"; }
+# Esc ends the program, which must then exit cleanly: the sanitizers' leak check runs there.
+finish() {
+  xdotool windowfocus --sync "$window" key Escape
+  for _ in $(seq 100); do kill -0 "$vexa" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$vexa" 2>/dev/null && session_fail "Esc did not end the program"
+  wait "$vexa" || session_fail "vexa ended with status $?: $(cat "$session_dir/vexa.log")"
+}
 
 # The 24 edges in the window's own order (horizontal ones row by row, then vertical ones
 # column by column): where to press each, at the middle of its bar, and where to look whether
@@ -115,6 +122,7 @@ if [ "$server" = none ]; then
   ((elapsed < 1000)) || session_fail "the game's last press was answered after $elapsed ms"
   # Pulse clients of this session must not have started a server of their own.
   [ ! -e "$XDG_RUNTIME_DIR/pulse/native" ] || session_fail "a sound server was started"
+  finish
   echo "no sound server: $presses presses to the end of the game, the last answered in $elapsed ms"
   exit 0
 fi
@@ -185,3 +193,4 @@ look
 
 step "New game" 0 "${new_game[@]}"
 [ "$edges" = 000000000000000000000000 ] || session_fail "New game left edges drawn: $edges"
+finish
