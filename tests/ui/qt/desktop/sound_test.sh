@@ -149,10 +149,18 @@ step "a press between edges" 0 "${between_edges[@]}"
 step "a press on drawn edge $drawn" 2 "${press_x[drawn]}" "${press_y[drawn]}"
 
 if [ "$server" = pulseaudio ]; then
+  end_pulseaudio() {
+    kill "$session_pulseaudio_pid"
+    wait "$session_pulseaudio_pid" 2>/dev/null || true
+  }
+  # The server restarts while the window is idle, as on an upgrade: the window's connection is
+  # gone, and the next beep already reaches the new server.
+  end_pulseaudio
+  session_start_pulseaudio
+  step "a press on drawn edge $drawn after the server restarted" 2 "${press_x[drawn]}" "${press_y[drawn]}"
   # The server goes away: the window plays on; it connects again at the first beep once the
   # server is back.
-  kill "$session_pulseaudio_pid"
-  wait "$session_pulseaudio_pid" 2>/dev/null || true
+  end_pulseaudio
   n=$(pick)
   xdotool mousemove --window "$window" "${press_x[drawn]}" "${press_y[drawn]}" click 1 \
     mousemove --window "$window" "${press_x[n]}" "${press_y[n]}" click 1
