@@ -7,9 +7,11 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "tone_analysis.h"
@@ -37,9 +39,17 @@ int main(int argc, char** argv) {
     return Usage();
   }
 
+  // Far more than any test records; a runaway recorder's file is refused, not read into memory.
+  constexpr std::uintmax_t kMostBytes = std::uintmax_t{10} * 60 * 44100 * 2;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(argv[next], error);
   std::ifstream file(argv[next], std::ios::binary);
-  if (!file) {
+  if (error || !file) {
     std::fprintf(stderr, "tone-report: cannot read %s\n", argv[next]);
+    return 2;
+  }
+  if (size > kMostBytes) {
+    std::fprintf(stderr, "tone-report: %s holds more than ten minutes of samples\n", argv[next]);
     return 2;
   }
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
