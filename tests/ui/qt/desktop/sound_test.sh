@@ -98,7 +98,9 @@ pick() {
 
 if [ "$server" = none ]; then
   # No server: a game played to its end, each press answered; the last press's picture, all
-  # edges and nine black marks, comes at once, not after ten tones' time (about 1.7 s).
+  # edges and nine black marks, comes at once, and so does the answer to "New game" pressed
+  # right after it, which the window takes only once the ten beeps are done: within a second,
+  # where ten tones take about 1.7 s.
   [ ! -e "$XDG_RUNTIME_DIR/pulse/native" ] || session_fail "a sound server is listening"
   presses=0
   while [ "$edges" != "$all_drawn" ]; do
@@ -112,18 +114,27 @@ if [ "$server" = none ]; then
       [ "${edges:n:1}" = 1 ] && { [ "$edges" != "$all_drawn" ] || [ "$marks" = 111111111 ]; } && break
       sleep 0.02
     done
-    elapsed=$((($(date +%s%N) - start) / 1000000))
     alive
     [ "${edges:n:1}" = 1 ] || session_fail "press $presses on free edge $n was not drawn ($before -> $edges)"
-    sleep 0.05
-    look  # the computer's reply too
+    if [ "$edges" != "$all_drawn" ]; then
+      sleep 0.05
+      look  # the computer's reply too
+    fi
   done
   [ "$marks" = 111111111 ] || session_fail "the finished game shows marks $marks, not nine black ones"
-  ((elapsed < 1000)) || session_fail "the game's last press was answered after $elapsed ms"
+  xdotool mousemove --window "$window" "${new_game[@]}" click 1
+  for _ in $(seq 100); do
+    look
+    [ "$edges" = 000000000000000000000000 ] && break
+    sleep 0.02
+  done
+  elapsed=$((($(date +%s%N) - start) / 1000000))
+  [ "$edges" = 000000000000000000000000 ] || session_fail "New game after the end did not clear the board"
+  ((elapsed < 1000)) || session_fail "the game's last press and New game were answered after $elapsed ms"
   # Pulse clients of this session must not have started a server of their own.
   [ ! -e "$XDG_RUNTIME_DIR/pulse/native" ] || session_fail "a sound server was started"
   finish
-  echo "no sound server: $presses presses to the end of the game, the last answered in $elapsed ms"
+  echo "no sound server: $presses presses to the end of the game; the last one and New game answered in $elapsed ms"
   exit 0
 fi
 
