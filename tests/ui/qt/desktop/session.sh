@@ -124,7 +124,7 @@ session_start_pulseaudio() {
 
 session_start_pipewire() {
   local tool
-  for tool in pipewire wireplumber pipewire-pulse pw-record pactl; do
+  for tool in pipewire wireplumber pipewire-pulse pw-cli pw-record pactl; do
     command -v "$tool" >/dev/null || session_skip "$tool is not installed"
   done
   [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || session_start_bus
@@ -141,6 +141,8 @@ session_start_pipewire() {
   echo "bluez_monitor.enabled = false" >"$XDG_CONFIG_HOME/wireplumber/bluetooth.lua.d/90-no-devices.lua"
   pipewire >"$session_dir/pipewire.log" 2>&1 &
   session_track $!
+  # WirePlumber and the Pulse server give up when PipeWire does not answer yet.
+  session_wait 10 pw-cli info 0 || session_fail "PipeWire did not answer: $(cat "$session_dir/pipewire.log")"
   wireplumber >"$session_dir/wireplumber.log" 2>&1 &
   session_track $!
   pipewire-pulse >"$session_dir/pipewire-pulse.log" 2>&1 &
