@@ -129,7 +129,9 @@ session_start_pipewire() {
   done
   [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || session_start_bus
   # The distribution's configuration, with a null sink added and no device monitors, so that
-  # nothing of the machine's sound hardware is opened.
+  # nothing of the machine's sound hardware is opened (nor logind asked about seats, which
+  # WirePlumber's Bluetooth monitor does, and gives up without it). WirePlumber enables the
+  # monitors in its files numbered 90, after reading these.
   mkdir -p "$XDG_CONFIG_HOME/pipewire/pipewire.conf.d" "$XDG_CONFIG_HOME/wireplumber/main.lua.d" \
     "$XDG_CONFIG_HOME/wireplumber/bluetooth.lua.d"
   printf '%s\n' "context.objects = [" \
@@ -137,8 +139,8 @@ session_start_pipewire() {
     "      media.class = Audio/Sink audio.position = [ MONO ] object.linger = true } }" "]" \
     >"$XDG_CONFIG_HOME/pipewire/pipewire.conf.d/90-null-sink.conf"
   printf '%s\n' "alsa_monitor.enabled = false" "v4l2_monitor.enabled = false" "libcamera_monitor.enabled = false" \
-    >"$XDG_CONFIG_HOME/wireplumber/main.lua.d/90-no-devices.lua"
-  echo "bluez_monitor.enabled = false" >"$XDG_CONFIG_HOME/wireplumber/bluetooth.lua.d/90-no-devices.lua"
+    >"$XDG_CONFIG_HOME/wireplumber/main.lua.d/51-no-devices.lua"
+  echo "bluez_monitor.enabled = false" >"$XDG_CONFIG_HOME/wireplumber/bluetooth.lua.d/51-no-devices.lua"
   pipewire >"$session_dir/pipewire.log" 2>&1 &
   session_track $!
   # WirePlumber and the Pulse server give up when PipeWire does not answer yet.
