@@ -96,6 +96,13 @@ void PulseBeeper::Disconnect() {
 }
 
 bool PulseBeeper::Beep() {
+  // A connection kept from an earlier beep dies with its server; when the server has been
+  // restarted since, this beep is for the new one.
+  const bool kept = stream_ != nullptr;
+  return Play() || (kept && Play());
+}
+
+bool PulseBeeper::Play() {
   if (stream_ == nullptr && !Connect()) return false;
   if (samples_.empty()) samples_ = MakeTone();
   int error = 0;

@@ -15,7 +15,7 @@ namespace vexa {
 // A short tone through the desktop's sound server (PulseAudio, or PipeWire serving its
 // protocol). libpulse-simple is loaded and the connection made at the first beep, so start-up
 // pays nothing for sound; the connection is kept. When no server answers, the attempt fails at
-// once and is made again at the next beep.
+// once and is made again at the next beep; a kept connection found dead is made afresh at once.
 class PulseBeeper final : public Beeper {
  public:
   PulseBeeper();
@@ -28,6 +28,7 @@ class PulseBeeper final : public Beeper {
  private:
   bool Connect();
   void Disconnect();
+  bool Play();  // one tone on the kept connection, or a new one
 
   struct Library;
   std::unique_ptr<Library> library_;  // the functions of libpulse-simple, once loaded

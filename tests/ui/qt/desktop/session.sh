@@ -174,3 +174,86 @@ session_drawn_edges() {
 }
 
 session_board_shown() { session_shoot && [ "$(session_pixels 30,46)" = 000000 ]; }
+# Sound.
+#   session_start_pulseaudio   # a PulseAudio daemon with one null sink, $session_sink
+#   session_start_pipewire     # PipeWire, WirePlumber and their Pulse server, with that sink
+#   session_record_start FILE  # records what reaches the sink: raw S16LE mono at 44100 Hz
+#   session_record_stop        # ends the recording, all of it written
+# No libpulse client of the session ever starts a sound server of its own (autospawn): a test
+# has the server it started, or none.
+export PULSE_CLIENTCONFIG=$session_dir/pulse-client.conf
+echo "autospawn = no" >"$PULSE_CLIENTCONFIG"
+session_sink=vexa_sink
+session_recorder=()
+session_recorder_pid=
+
+# The Pulse protocol answers, and the null sink is where new streams go.
+session_sink_ready() { [ "$(pactl get-default-sink 2>/dev/null)" = "$session_sink" ]; }
+
+session_start_pulseaudio() {
+  command -v pulseaudio >/dev/null || session_skip "pulseaudio is not installed"
+  command -v parecord >/dev/null || session_skip "pulseaudio-utils is not installed"
+  # The daemon looks for a session bus; without one, libdbus would start one of its own.
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || session_start_bus
+  mkdir -p "$XDG_RUNTIME_DIR/pulse"
+  # -n: none of the machine's configured modules, so no device is opened; only the native
+  # protocol's socket in the private runtime folder and a null sink.
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
+    -L "module-native-protocol-unix socket=$XDG_RUNTIME_DIR/pulse/native" \
+    -L "module-null-sink sink_name=$session_sink" >"$session_dir/pulseaudio.log" 2>&1 &
+  session_pulseaudio_pid=$!
+  session_track $!
+  session_wait 10 session_sink_ready || session_fail "PulseAudio did not answer: $(cat "$session_dir/pulseaudio.log")"
+  # From the null sink's monitor, 20 ms at a time, so that little is left unwritten at the end.
+  session_recorder=(parecord "--device=$session_sink.monitor" --raw --format=s16le --rate=44100 --channels=1
+    --latency-msec=20)
+}
+
+session_start_pipewire() {
+  local tool
+  for tool in pipewire wireplumber pipewire-pulse pw-cli pw-record pactl; do
+    command -v "$tool" >/dev/null || session_skip "$tool is not installed"
+  done
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || session_start_bus
+  # The distribution's configuration, with a null sink added and no device monitors, so that
+  # nothing of the machine's sound hardware is opened (nor logind asked about seats, which
+  # WirePlumber's Bluetooth monitor does, and gives up without it). WirePlumber enables the
+  # monitors in its files numbered 90, after reading these.
+  mkdir -p "$XDG_CONFIG_HOME/pipewire/pipewire.conf.d" "$XDG_CONFIG_HOME/wireplumber/main.lua.d" \
+    "$XDG_CONFIG_HOME/wireplumber/bluetooth.lua.d"
+  printf '%s\n' "context.objects = [" \
+    "  { factory = adapter args = { factory.name = support.null-audio-sink node.name = $session_sink" \
+    "      media.class = Audio/Sink audio.position = [ MONO ] object.linger = true } }" "]" \
+    >"$XDG_CONFIG_HOME/pipewire/pipewire.conf.d/90-null-sink.conf"
+  printf '%s\n' "alsa_monitor.enabled = false" "v4l2_monitor.enabled = false" "libcamera_monitor.enabled = false" \
+    >"$XDG_CONFIG_HOME/wireplumber/main.lua.d/51-no-devices.lua"
+  echo "bluez_monitor.enabled = false" >"$XDG_CONFIG_HOME/wireplumber/bluetooth.lua.d/51-no-devices.lua"
+  pipewire >"$session_dir/pipewire.log" 2>&1 &
+  session_track $!
+  # WirePlumber and the Pulse server give up when PipeWire does not answer yet.
+  session_wait 10 pw-cli info 0 || session_fail "PipeWire did not answer: $(cat "$session_dir/pipewire.log")"
+  wireplumber >"$session_dir/wireplumber.log" 2>&1 &
+  session_track $!
+  pipewire-pulse >"$session_dir/pipewire-pulse.log" 2>&1 &
+  session_track $!
+  session_wait 10 session_sink_ready ||
+    session_fail "PipeWire's Pulse server did not answer: $(tail -n 5 "$session_dir"/pipewire*.log "$session_dir/wireplumber.log")"
+  # The sink itself: a Pulse client reading the sink's monitor gets only silence from PipeWire.
+  session_recorder=(pw-record --target "$session_sink" --format s16 --rate 44100 --channels 1 --latency 20ms)
+}
+
+# session_record_start FILE: records what reaches the sink into FILE (named *.raw: PipeWire's
+# recorder writes raw samples by that name) and returns once samples arrive.
+session_record_start() {
+  ((${#session_recorder[@]})) || session_fail "no sound server to record from"
+  rm -f "$1"
+  "${session_recorder[@]}" "$1" 2>>"$session_dir/recorder.log" &
+  session_recorder_pid=$!
+  session_track "$session_recorder_pid"
+  session_wait 5 test -s "$1" || session_fail "the recorder wrote nothing: $(cat "$session_dir/recorder.log")"
+}
+
+session_record_stop() {
+  kill -INT "$session_recorder_pid" 2>/dev/null || true
+  wait "$session_recorder_pid" 2>/dev/null || true
+}

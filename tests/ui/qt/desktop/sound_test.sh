@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vexa developers
+# The built vexa in a private desktop with a real sound server, pressed with real pointer
+# events, and what reaches the server's null sink recorded for each press: a press on a drawn
+# edge gives two tones, the press that ends a game ten, every other press none; each tone lasts
+# 80 to 120 ms, with at least 50 ms of silence between two.
+# With "none", no server at all: the window plays a whole game and answers its last press with
+# the finished picture at once, without waiting on a server that is not there.
+#
+#   sound_test.sh pulseaudio|pipewire|none BUILD_DIR
+set -euo pipefail
+server=$1
+build=$(cd "$2" && pwd)
+report=$build/tests/ui/qt/desktop/tone-report
+source "$(dirname "$0")/session.sh"
+for tool in xdotool import convert; do command -v "$tool" >/dev/null || session_skip "$tool is not installed"; done
+
+session_start_x
+session_start_bus
+case $server in
+  pulseaudio) session_start_pulseaudio ;;
+  pipewire) session_start_pipewire ;;
+  none) ;;
+  *) session_fail "no such server: $server" ;;
+esac
+
+"$build/src/ui/qt/vexa" 2>"$session_dir/vexa.log" &
+vexa=$!
+session_track "$vexa"
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vexa$' | head -n 1) || session_fail "no window appeared"
+alive() { kill -0 "$vexa" 2>/dev/null || session_fail "vexa died: $(cat "$session_dir/vexa.log")"; }
+# Esc ends the program, which must then exit cleanly: the sanitizers' leak check runs there.
+finish() {
+  xdotool windowfocus --sync "$window" key Escape
+  for _ in $(seq 100); do kill -0 "$vexa" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$vexa" 2>/dev/null && session_fail "Esc did not end the program"
+  wait "$vexa" || session_fail "vexa ended with status $?: $(cat "$session_dir/vexa.log")"
+}
+
+# The 24 edges in the window's own order (horizontal ones row by row, then vertical ones
+# column by column): where to press each, at the middle of its bar, and where to look whether
+# it is drawn, on its bar but off the lattice line through it. Twips / 15 = pixels.
+press_x=() press_y=() probe_at=()
+for a in 0 1 2 3; do
+  for i in 0 1 2; do
+    press_x+=($(((960 + 1290 * i) / 15))) press_y+=($(((700 + 1200 * a) / 15)))
+    probe_at+=("$(((960 + 1290 * i) / 15)),$(((640 + 1200 * a) / 15))")
+  done
+done
+for b in 0 1 2 3; do
+  for r in 0 1 2; do
+    press_x+=($(((315 + 1290 * b) / 15))) press_y+=($(((1300 + 1200 * r) / 15)))
+    probe_at+=("$(((250 + 1290 * b) / 15)),$(((1300 + 1200 * r) / 15))")
+  done
+done
+new_game=(88 340) pass=(236 340) between_edges=(150 167)
+
+# look: reads the window from the X server. Sets edges, one character per edge (1 drawn,
+# 0 free), and marks, one per box row by row (0 none, 1 black, 2 blue), each box looked at
+# clear of its bars.
+look() {
+  import -window "$window" "$session_dir/shot.png" || session_fail "no screenshot of the window"
+  local format="" crops=() r c x y
+  for p in "${probe_at[@]}"; do format+="%[hex:p{$p}] "; done
+  edges=$(convert "$session_dir/shot.png" -format "$format" info: | sed 's/000000/1/g; s/[0-9A-F]\{6\}/0/g; s/ //g')
+  for r in 0 1 2; do
+    for c in 0 1 2; do
+      x=$(((320 + 1290 * c) / 15 + 8)) y=$(((700 + 1200 * r) / 15 + 8))
+      crops+=("mpr:shot[70x64+$x+$y]")
+    done
+  done
+  marks=$(convert "$session_dir/shot.png" -write mpr:shot +delete "${crops[@]}" \
+    -format '%[fx:minima.r<0.3?(minima.b<0.3?1:2):0]' info:)
+}
+all_drawn=111111111111111111111111
+free_edges() {
+  local n
+  for n in $(seq 0 23); do [ "${edges:n:1}" = 0 ] && echo "$n"; done
+  return 0
+}
+
+# The lattice, once the first frame is there.
+for _ in $(seq 100); do
+  look
+  [ "$(convert "$session_dir/shot.png" -format '%[hex:p{30,46}]' info:)" = 000000 ] && break
+  sleep 0.1
+done
+[ "$(convert "$session_dir/shot.png" -format '%[hex:p{30,46}]' info:)" = 000000 ] || session_fail "the board was not painted"
+[ "$edges" = 000000000000000000000000 ] || session_fail "edges drawn before any press: $edges"
+# The same free edges in the same order from run to run; the computer's replies vary.
+RANDOM=7
+pick() {
+  local free
+  mapfile -t free < <(free_edges)
+  echo "${free[RANDOM % ${#free[@]}]}"
+}
+
+if [ "$server" = none ]; then
+  # No server: a game played to its end, each press answered; the last press's picture, all
+  # edges and nine black marks, comes at once, and so does the answer to "New game" pressed
+  # right after it, which the window takes only once the ten beeps are done: within a second,
+  # where ten tones take about 1.7 s.
+  [ ! -e "$XDG_RUNTIME_DIR/pulse/native" ] || session_fail "a sound server is listening"
+  presses=0
+  while [ "$edges" != "$all_drawn" ]; do
+    n=$(pick)
+    before=$edges
+    start=$(date +%s%N)
+    xdotool mousemove --window "$window" "${press_x[n]}" "${press_y[n]}" click 1
+    presses=$((presses + 1))
+    for _ in $(seq 50); do
+      look
+      [ "${edges:n:1}" = 1 ] && { [ "$edges" != "$all_drawn" ] || [ "$marks" = 111111111 ]; } && break
+      sleep 0.02
+    done
+    alive
+    [ "${edges:n:1}" = 1 ] || session_fail "press $presses on free edge $n was not drawn ($before -> $edges)"
+    if [ "$edges" != "$all_drawn" ]; then
+      sleep 0.05
+      look  # the computer's reply too
+    fi
+  done
+  [ "$marks" = 111111111 ] || session_fail "the finished game shows marks $marks, not nine black ones"
+  xdotool mousemove --window "$window" "${new_game[@]}" click 1
+  for _ in $(seq 100); do
+    look
+    [ "$edges" = 000000000000000000000000 ] && break
+    sleep 0.02
+  done
+  elapsed=$((($(date +%s%N) - start) / 1000000))
+  [ "$edges" = 000000000000000000000000 ] || session_fail "New game after the end did not clear the board"
+  ((elapsed < 1000)) || session_fail "the game's last press and New game were answered after $elapsed ms"
+  # Pulse clients of this session must not have started a server of their own.
+  [ ! -e "$XDG_RUNTIME_DIR/pulse/native" ] || session_fail "a sound server was started"
+  finish
+  echo "no sound server: $presses presses to the end of the game; the last one and New game answered in $elapsed ms"
+  exit 0
+fi
+
+# step NAME TONES X Y: records what reaches the sink while the pointer presses at (X, Y) and
+# until the window can have sounded all it will, then checks the tones.
+step() {
+  local name=$1 tones=$2 line
+  session_record_start "$session_dir/step.raw"
+  xdotool mousemove --window "$window" "$3" "$4" click 1
+  sleep 0.8
+  look
+  session_record_stop
+  alive
+  line=$("$report" --expect "$tones" "$session_dir/step.raw") || session_fail "$name: $line"
+  echo "$server, $name: $line"
+}
+
+# "Pass" on the empty board lets the computer draw first.
+step "Pass" 0 "${pass[@]}"
+[ "$edges" != 000000000000000000000000 ] || session_fail "the computer drew nothing after Pass"
+drawn=$(echo "$edges" | grep -bo 1 | head -n 1 | cut -d: -f1)
+step "a press between edges" 0 "${between_edges[@]}"
+step "a press on drawn edge $drawn" 2 "${press_x[drawn]}" "${press_y[drawn]}"
+
+if [ "$server" = pulseaudio ]; then
+  end_pulseaudio() {
+    kill "$session_pulseaudio_pid"
+    wait "$session_pulseaudio_pid" 2>/dev/null || true
+  }
+  # The server restarts while the window is idle, as on an upgrade: the window's connection is
+  # gone, and the next beep already reaches the new server.
+  end_pulseaudio
+  session_start_pulseaudio
+  step "a press on drawn edge $drawn after the server restarted" 2 "${press_x[drawn]}" "${press_y[drawn]}"
+  # The server goes away: the window plays on; it connects again at the first beep once the
+  # server is back.
+  end_pulseaudio
+  n=$(pick)
+  xdotool mousemove --window "$window" "${press_x[drawn]}" "${press_y[drawn]}" click 1 \
+    mousemove --window "$window" "${press_x[n]}" "${press_y[n]}" click 1
+  for _ in $(seq 50); do
+    look
+    [ "${edges:n:1}" = 1 ] && break
+    sleep 0.1
+  done
+  alive
+  [ "${edges:n:1}" = 1 ] || session_fail "without the server, free edge $n was not drawn"
+  session_start_pulseaudio
+  step "a press on drawn edge $drawn with the server back" 2 "${press_x[drawn]}" "${press_y[drawn]}"
+fi
+
+presses=0
+while [ "$edges" != "$all_drawn" ]; do
+  n=$(pick)
+  before=$edges
+  session_record_start "$session_dir/step.raw"
+  xdotool mousemove --window "$window" "${press_x[n]}" "${press_y[n]}" click 1
+  presses=$((presses + 1))
+  sleep 0.8
+  look
+  [ "${edges:n:1}" = 1 ] || session_fail "press $presses on free edge $n was not drawn ($before -> $edges)"
+  tones=0 name="free edge $n"
+  if [ "$edges" = "$all_drawn" ]; then
+    tones=10 name="free edge $n, the end of the game"
+    sleep 2
+  fi
+  session_record_stop
+  alive
+  line=$("$report" --expect "$tones" "$session_dir/step.raw") || session_fail "$name: $line"
+  [ "$tones" = 0 ] || echo "$server, $name: $line"
+done
+echo "$server, $((presses - 1)) presses on free edges before the end: no tones"
+look
+[ "$marks" = 111111111 ] || session_fail "the finished game shows marks $marks, not nine black ones"
+
+step "New game" 0 "${new_game[@]}"
+[ "$edges" = 000000000000000000000000 ] || session_fail "New game left edges drawn: $edges"
+finish
