@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "display_sync.h"
+#include "finished_game.h"
 #include "form1.h"
 #include "game/grid.h"
 #include "key_codes.h"
@@ -430,10 +431,8 @@ class Form1Test : public QObject {
     };
     Press(Logical(960, 700));
     QCOMPARE(beeper.beeps, 10);
-    QStringList expected{QStringLiteral("KKKKKKKKK")};
-    while (expected.size() < 10) expected << QStringLiteral("BBBBBBBBB");
-    QCOMPARE(drawn, expected);
-    if (Ratio() == 1) QCOMPARE(onScreen, expected);
+    QCOMPARE(drawn, EndOfGameBeeps());
+    if (Ratio() == 1) QCOMPARE(onScreen, EndOfGameBeeps());
     // The marks end in black, without a blue fringe.
     QCOMPARE(MarkColours(Shot(), Ratio()), QStringLiteral("KKKKKKKKK"));
   }

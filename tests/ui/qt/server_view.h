@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vexa developers
-// For the window's tests on a real X server: a fixed random source, and a Beeper that reads the
-// window's pixels from the server at each beep as a second client, which shows what the window
-// has really flushed, not what it has only drawn.
+// For the window's tests on a real X server: a Beeper that reads the window's pixels from the
+// server at each beep as a second client, which shows what the window has really flushed, not
+// what it has only drawn.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -12,22 +12,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdlib>
-#include <random>
 
 #include "beeper.h"
-#include "game/random_source.h"
 #include "ui/board_geometry.h"
 
 namespace vexa {
-
-class FixedRandom final : public RandomSource {
- public:
-  double Next() override { return std::uniform_real_distribution<double>(0, 1)(engine_); }
-  void SeedFromClock() override {}
-
- private:
-  std::mt19937 engine_{7};
-};
 
 // At each beep, per box, 'B' where the server shows a blue mark, 'K' a black one, '?' anything
 // else, looking clear of the bars.

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "display_sync.h"
+#include "finished_game.h"
 #include "form1.h"
-#include "game/grid.h"
 #include "server_view.h"
 
 namespace vexa {
@@ -29,17 +29,8 @@ class XServerTest : public QObject {
     view.Watch(static_cast<xcb_window_t>(form.winId()));
     QCOMPARE(SyncWithDisplay(), DisplaySync::kX11);
 
-    BoardGrid board;
-    int row = 0;
-    for (const char* text : {",.,-,-,", "!,!@!#!", ",-,-,-,", "!#!@!#!", ",-,-,-,", "!@!#!@!", ",-,-,-,"}) {
-      SetRow(board, ++row, text);
-    }
-    form.Events().MutableState().board = board;
-    form.Events().MouseDown(1, 0, 960, 700);  // the last edge closes the ninth box
-
-    QStringList expected{QStringLiteral("KKKKKKKKK")};
-    while (expected.size() < 10) expected << QStringLiteral("BBBBBBBBB");
-    QCOMPARE(view.seen, expected);
+    FinishGame(form);
+    QCOMPARE(view.seen, EndOfGameBeeps());
   }
 };
 

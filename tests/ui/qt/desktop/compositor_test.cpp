@@ -8,24 +8,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <random>
 
 #include "display_sync.h"
+#include "finished_game.h"
 #include "form1.h"
-#include "game/grid.h"
 #include "screen_board.h"
 
 namespace vexa {
 namespace {
-
-class FixedRandom final : public RandomSource {
- public:
-  double Next() override { return std::uniform_real_distribution<double>(0, 1)(engine_); }
-  void SeedFromClock() override {}
-
- private:
-  std::mt19937 engine_{7};
-};
 
 // At each beep, the marks on the compositor's screen, or what went wrong.
 class CompositorView final : public Beeper {
@@ -67,17 +57,8 @@ class CompositorTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.devicePixelRatio(), 1.0);
 
-    BoardGrid board;
-    int row = 0;
-    for (const char* text : {",.,-,-,", "!,!@!#!", ",-,-,-,", "!#!@!#!", ",-,-,-,", "!@!#!@!", ",-,-,-,"}) {
-      SetRow(board, ++row, text);
-    }
-    form.Events().MutableState().board = board;
-    form.Events().MouseDown(1, 0, 960, 700);  // the last edge closes the ninth box
-
-    QStringList expected{QStringLiteral("KKKKKKKKK")};
-    while (expected.size() < 10) expected << QStringLiteral("BBBBBBBBB");
-    QCOMPARE(view.seen, expected);
+    FinishGame(form);
+    QCOMPARE(view.seen, EndOfGameBeeps());
   }
 };
 

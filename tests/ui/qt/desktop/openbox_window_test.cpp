@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "finished_game.h"
 #include "form1.h"
-#include "game/grid.h"
 #include "server_view.h"
 
 namespace vexa {
@@ -114,23 +114,6 @@ class ManagerClient {
   xcb_window_t root_ = 0;
   xcb_atom_t activeWindow_ = XCB_ATOM_NONE, changeState_ = XCB_ATOM_NONE, wmState_ = XCB_ATOM_NONE;
 };
-
-// Plays the game to its end with the press on the last free edge, which closes the ninth box.
-void FinishGame(Form1& form) {
-  BoardGrid board;
-  int row = 0;
-  for (const char* text : {",.,-,-,", "!,!@!#!", ",-,-,-,", "!#!@!#!", ",-,-,-,", "!@!#!@!", ",-,-,-,"}) {
-    SetRow(board, ++row, text);
-  }
-  form.Events().MutableState().board = board;
-  form.Events().MouseDown(1, 0, 960, 700);
-}
-
-QStringList EndOfGameBeeps() {
-  QStringList beeps{QStringLiteral("KKKKKKKKK")};
-  while (beeps.size() < 10) beeps << QStringLiteral("BBBBBBBBB");
-  return beeps;
-}
 
 // Lets the window handle whatever the manager still sends; a beep would come within it.
 constexpr int kSettleMs = 300;
