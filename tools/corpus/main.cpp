@@ -12,8 +12,10 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/whole_number.h"
 #include "corpus_game.h"
 
 namespace {
@@ -30,10 +32,10 @@ struct Options {
   std::string dir;
 };
 
-std::optional<int> Count(const std::string& text) {
-  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return {};
-  const int value = std::stoi(text);
-  return value > 0 ? std::optional<int>(value) : std::nullopt;
+std::optional<int> Count(std::string_view text) {
+  const std::optional<long> value = vexa::WholeNumber(text);
+  if (!value || *value <= 0 || *value > 999999) return {};
+  return static_cast<int>(*value);
 }
 
 std::optional<Options> ReadOptions(int argc, char** argv) {

@@ -13,9 +13,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/whole_number.h"
 #include "soak_session.h"
 
 namespace {
+
+using vexa::WholeNumber;
 
 using vexa::soak::Accepted;
 using vexa::soak::kAcceptedKinds;
@@ -26,16 +29,6 @@ struct Options {
   bool showAccepted = false;
   long scriptGames = 0;  // write a script of this many games instead of soaking
 };
-
-std::optional<long> WholeNumber(std::string_view text) {
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  long value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
 
 std::optional<Options> ReadOptions(int argc, char** argv) {
   Options options;

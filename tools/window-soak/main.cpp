@@ -21,11 +21,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/whole_number.h"
 #include "ui/board_geometry.h"
 #include "window_rules.h"
 #include "x_window.h"
 
 namespace {
+
+using vexa::WholeNumber;
 
 using vexa::window_soak::Picture;
 using vexa::window_soak::Press;
@@ -48,16 +51,6 @@ double NowMs() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-std::optional<long> WholeNumber(std::string_view text) {
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  long value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
 }
 
 std::optional<Options> ReadOptions(int argc, char** argv) {
