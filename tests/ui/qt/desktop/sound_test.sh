@@ -138,6 +138,20 @@ if [ "$server" = none ]; then
   exit 0
 fi
 
+# hear_out TONES: once a press has been answered, records on until TONES tones have ended (on a
+# loaded machine the server may play them late), at most ten seconds, then a little longer so
+# that a tone too many would be heard too, and stops the recording.
+hear_out() {
+  if (($1 > 0)); then
+    for _ in $(seq 100); do
+      "$report" --expect "$1" "$session_dir/step.raw" >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    sleep 0.3
+  fi
+  session_record_stop
+}
+
 # step NAME TONES X Y: records what reaches the sink while the pointer presses at (X, Y) and
 # until the window can have sounded all it will, then checks the tones.
 step() {
@@ -146,7 +160,7 @@ step() {
   xdotool mousemove --window "$window" "$3" "$4" click 1
   sleep 0.8
   look
-  session_record_stop
+  hear_out "$tones"
   alive
   line=$("$report" --expect "$tones" "$session_dir/step.raw") || session_fail "$name: $line"
   echo "$server, $name: $line"
@@ -199,9 +213,8 @@ while [ "$edges" != "$all_drawn" ]; do
   tones=0 name="free edge $n"
   if [ "$edges" = "$all_drawn" ]; then
     tones=10 name="free edge $n, the end of the game"
-    sleep 2
   fi
-  session_record_stop
+  hear_out "$tones"
   alive
   line=$("$report" --expect "$tones" "$session_dir/step.raw") || session_fail "$name: $line"
   [ "$tones" = 0 ] || echo "$server, $name: $line"
