@@ -40,24 +40,23 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vexa$' | head -
 # The colour of one pixel of the window, as #RRGGBB.
 pixel() { convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 shoot() { import -window "$window" "$work/shot.png"; }
+# Takes screenshots until the pixel (X, Y) is black, at most TRIES of them a tenth of a second apart.
+shoot_until_black() {
+  for _ in $(seq "$3"); do
+    shoot
+    [ "$(pixel "$1" "$2")" = "#000000" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 # The lattice: the left end of the top line, once the first frame is there.
-for _ in $(seq 100); do
-  shoot
-  [ "$(pixel 30 46)" = "#000000" ] && break
-  sleep 0.1
-done
-[ "$(pixel 30 46)" = "#000000" ] || fail "the board was not painted"
+shoot_until_black 30 46 100 || fail "the board was not painted"
 [ "$(pixel 64 43)" != "#000000" ] || fail "edge 1 is drawn before any press"
 
 # A real press on edge 1 (960, 700 twips), the top edge of box (1, 1).
 xdotool mousemove --window "$window" 64 46 click 1
-for _ in $(seq 50); do
-  shoot
-  [ "$(pixel 64 43)" = "#000000" ] && break
-  sleep 0.1
-done
-[ "$(pixel 64 43)" = "#000000" ] || fail "the pressed edge was not drawn"
+shoot_until_black 64 43 50 || fail "the pressed edge was not drawn"
 
 # Exactly two bars: the human's edge and the computer's reply. Each bar is probed off the
 # lattice line that runs through it.
