@@ -14,9 +14,9 @@ enum class DisplaySync { kNone, kX11, kWayland };
 // offscreen platform) or the round trip could not be made; then it returns at once.
 DisplaySync SyncWithDisplay();
 
-// Whether the server shows the whole of the window: on X, mapped and viewable and wholly inside
+// Whether the server shows the whole of window id: on X, mapped and viewable and wholly inside
 // each ancestor below the root (a frame still growing, as in a manager's restore animation, cuts
 // it off). True where there is no X server to ask.
-bool WhollyShown(WId window);
+bool WhollyShown(WId id);
 
 }  // namespace vexa
