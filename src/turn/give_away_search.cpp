@@ -21,9 +21,10 @@ CellPos TrialCell(int pass, int line, int seg) {
   }
 }
 
-void TryGivingAway(GameState& s, CellPos cell, std::string_view mark) {
+// Returns whether the trial was kept.
+bool TryGivingAway(GameState& s, CellPos cell, std::string_view mark) {
   CopyGrid(s, s.board, s.trialBoard);
-  if (CellAt(s.trialBoard, cell.row, cell.col) == mark) return;
+  if (CellAt(s.trialBoard, cell.row, cell.col) == mark) return false;
   SetCell(s.trialBoard, cell.row, cell.col, mark);
   s.edgeNo = 0;
   s.captureCount = 0;
@@ -42,26 +43,30 @@ void TryGivingAway(GameState& s, CellPos cell, std::string_view mark) {
     s.bestCol = cell.col;
     s.bestRegionCount = static_cast<std::uint8_t>(s.tally);
     KeepRegionSizes(s);
+    return true;
   }
+  return false;
 }
 
 }  // namespace
 
-void GiveAwaySearch(GameState& s) {
+int GiveAwaySearch(GameState& s) {
   s.bestRegionCount = 0;
   s.bestCapture = 99;
   s.bestRow = 0;
   s.bestCol = 0;
   s.splitRow = 0;
   s.splitCol = 0;
+  int keptIn = 0;
   for (int pass = 1; pass <= 4; ++pass) {
     const std::string_view mark = pass <= 2 ? kHorizontal : kVertical;
     CopyGrid(s, s.board, s.regionBoard);  // each pass counts its regions afresh
     WalkLinesAndSegments(s, [&] {
-      TryGivingAway(s, TrialCell(pass, s.lineNo, s.segNo), mark);
+      if (TryGivingAway(s, TrialCell(pass, s.lineNo, s.segNo), mark)) keptIn = pass;
       return false;
     });
   }
+  return keptIn;
 }
 
 }  // namespace vexa

@@ -6,11 +6,9 @@
 #include <stdexcept>
 
 #include "analysis/border_probe.h"
-#include "analysis/measure_regions.h"
 #include "analysis/simulate_captures.h"
 #include "game/cells.h"
 #include "game/claim.h"
-#include "game/edge_walk.h"
 #include "patterns/corridor_patterns.h"
 #include "patterns/sacrifice_patterns.h"
 #include "patterns/take_boxes.h"
@@ -181,56 +179,6 @@ void FollowReplyAnalysis(GameState& s, bool& sacrificePending, std::vector<Branc
   }
 }
 
-CellPos TrialCell(int pass, int line, int seg) {
-  switch (pass) {
-    case 1: return {2 * line - 1, 2 * seg};
-    case 2: return {9 - 2 * line, 8 - 2 * seg};
-    case 3: return {2 * seg, 2 * line - 1};
-    default: return {8 - 2 * seg, 9 - 2 * line};
-  }
-}
-
-// The give-away search step by step; returns the pass whose trial was kept last, 0 for none.
-int FollowGiveAwaySearch(GameState& s) {
-  s.bestRegionCount = 0;
-  s.bestCapture = 99;
-  s.bestRow = 0;
-  s.bestCol = 0;
-  s.splitRow = 0;
-  s.splitCol = 0;
-  int keptIn = 0;
-  for (int pass = 1; pass <= 4; ++pass) {
-    const std::string_view mark = pass <= 2 ? kHorizontal : kVertical;
-    CopyGrid(s, s.board, s.regionBoard);
-    WalkLinesAndSegments(s, [&] {
-      const CellPos cell = TrialCell(pass, s.lineNo, s.segNo);
-      CopyGrid(s, s.board, s.trialBoard);
-      if (CellAt(s.trialBoard, cell.row, cell.col) == mark) return false;
-      SetCell(s.trialBoard, cell.row, cell.col, mark);
-      s.edgeNo = 0;
-      s.captureCount = 0;
-      SimulateCaptures(s);
-      if (s.captureCount == 2 && s.splitRow != cell.row && s.splitCol != cell.col) {
-        s.altMoveRow = cell.row;
-        s.altMoveCol = cell.col;
-      }
-      MeasureRegions(s);
-      s.tally = 0;
-      CountRegions(s);
-      if (s.tally >= s.bestRegionCount && s.captureCount <= s.bestCapture && s.captureCount != 0) {
-        s.bestCapture = s.captureCount;
-        s.bestRow = cell.row;
-        s.bestCol = cell.col;
-        s.bestRegionCount = static_cast<std::uint8_t>(s.tally);
-        KeepRegionSizes(s);
-        keptIn = pass;
-      }
-      return false;
-    });
-  }
-  return keptIn;
-}
-
 // The one cell in which two boards differ, or (0, 0).
 CellPos ChangedCell(const BoardGrid& before, const BoardGrid& after) {
   for (int row = 1; row <= 7; ++row) {
@@ -296,10 +244,7 @@ std::vector<Branch> ClassifyTurn(const GameState& beforeTurn, std::span<const do
     SafeEdgeGate(s);
     if (safeBefore == 0 && s.safeMovesGone == 1) taken.push_back(Branch::GateFindsNoSafeEdge);
     if (s.safeMovesGone == 1) {
-      game = s;
-      GiveAwaySearch(game);
-      const int pass = FollowGiveAwaySearch(s);
-      Check(s == game, "the give-away search");
+      const int pass = GiveAwaySearch(s);
       taken.push_back(pass == 0 ? Branch::SearchKeepsNothing : Nth(Branch::SearchKeptInPass1, pass - 1));
     }
 

@@ -86,8 +86,8 @@ using BranchCounts = std::array<long, kBranches>;
 
 // Plays the computer's turn on a copy of the position, stage by stage as the game runs it, with
 // the draws it used, and names the branches it took. The human's edge is already on the board of
-// beforeTurn and mover is 1. The stages of the reply analysis and the give-away search are
-// followed step by step and checked against the game's own; the whole result, after the
+// beforeTurn and mover is 1. The reply analysis is followed step by step and checked against
+// the game's own; the give-away search names the pass it kept; the whole result, after the
 // picture is drawn, must equal `after`. Throws std::runtime_error when anything differs.
 std::vector<Branch> ClassifyTurn(const GameState& beforeTurn, std::span<const double> draws, const GameState& after);
 
