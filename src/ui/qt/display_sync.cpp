@@ -12,6 +12,7 @@
 #include <QRect>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace vexa {
 
@@ -89,18 +90,18 @@ bool WhollyShown(WId id) {
   if (attributes == nullptr || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return false;
   // Wholly inside each ancestor below the root: a frame still growing, as in a manager's
   // restore animation, cuts the window off. In device pixels, as the server counts.
-  const auto own = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-  if (own == nullptr) return false;
-  QRect area(0, 0, own->width, own->height);
+  auto geometry = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+  if (geometry == nullptr) return false;
+  QRect area(0, 0, geometry->width, geometry->height);
   while (true) {
     const auto tree = Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
-    const auto place = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    if (tree == nullptr || place == nullptr) return false;
+    if (tree == nullptr) return false;
     if (tree->parent == tree->root) return true;
-    area.translate(place->x + place->border_width, place->y + place->border_width);
-    const auto parent = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, tree->parent), nullptr));
+    area.translate(geometry->x + geometry->border_width, geometry->y + geometry->border_width);
+    auto parent = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, tree->parent), nullptr));
     if (parent == nullptr || !QRect(0, 0, parent->width, parent->height).contains(area)) return false;
     window = tree->parent;
+    geometry = std::move(parent);
   }
 }
 
