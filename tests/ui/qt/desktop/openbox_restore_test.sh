@@ -33,7 +33,5 @@ session_wait 5 answered || session_fail "after the press $(session_drawn_edges) 
 
 # Esc typed on the keyboard, into the window that has the focus since the restore.
 xdotool key Escape
-ended() { ! kill -0 "$session_vexa" 2>/dev/null; }
-session_wait 5 ended || session_fail "Esc did not end the program"
-wait "$session_vexa" || session_fail "vexa ended with status $?: $(cat "$session_dir/vexa.log")"
+session_vexa_ended
 echo "restored: board shown, press answered, ended by Esc"

@@ -138,8 +138,10 @@ session_screenshot() {
 #   session_start_vexa PROGRAM [ARGS...]  # starts it; sets session_vexa (pid), session_window (id)
 #   session_shoot                         # the window's client area now, as the server shows it
 #   session_pixels X,Y...                 # the colour of each point of the last shot, RRGGBB
+#   session_edge_states                   # the 24 edges of the last shot, 1 drawn, 0 free
 #   session_drawn_edges                   # how many of the 24 edge bars the last shot shows
 #   session_board_shown                   # shoots; true once the lattice is on the screen
+#   session_vexa_ended                    # after an Esc: the program ends, with status 0
 
 session_start_vexa() {
   local tool
@@ -161,19 +163,36 @@ session_pixels() {
   convert "$session_dir/shot.png" -format "$format" info:
 }
 
-# Each bar is probed off the lattice line that runs through it, where only a drawn bar is black.
+# The 24 edges in the window's own order (horizontal ones row by row, then vertical ones column
+# by column), each probed on its bar but off the lattice line through it, where only a drawn bar
+# is black. Twips / 15 = pixels.
+session_edge_probes=()
+for a in 0 1 2 3; do
+  for i in 0 1 2; do session_edge_probes+=("$(((960 + 1290 * i) / 15)),$(((640 + 1200 * a) / 15))"); done
+done
+for b in 0 1 2 3; do
+  for r in 0 1 2; do session_edge_probes+=("$(((250 + 1290 * b) / 15)),$(((1300 + 1200 * r) / 15))"); done
+done
+unset a i b r
+
+session_edge_states() { session_pixels "${session_edge_probes[@]}" | sed 's/^000000$/1/; s/^[0-9A-F]\{6\}$/0/' | tr -d '\n'; }
+
 session_drawn_edges() {
-  local points=() a i
-  for a in 0 1 2 3; do
-    for i in 0 1 2; do points+=("$(((960 + 1290 * i) / 15)),$(((640 + 1200 * a) / 15))"); done
-  done
-  for a in 0 1 2 3; do
-    for i in 0 1 2; do points+=("$(((250 + 1290 * a) / 15)),$(((1300 + 1200 * i) / 15))"); done
-  done
-  session_pixels "${points[@]}" | grep -c '^000000$' || true
+  local states
+  states=$(session_edge_states)
+  states=${states//0/}
+  echo "${#states}"
 }
 
 session_board_shown() { session_shoot && [ "$(session_pixels 30,46)" = 000000 ]; }
+
+session_vexa_gone() { ! kill -0 "$session_vexa" 2>/dev/null; }
+
+# The sanitizers' leak check runs at this exit.
+session_vexa_ended() {
+  session_wait 5 session_vexa_gone || session_fail "Esc did not end the program"
+  wait "$session_vexa" || session_fail "vexa ended with status $?: $(cat "$session_dir/vexa.log")"
+}
 # Sound.
 #   session_start_pulseaudio   # a PulseAudio daemon with one null sink, $session_sink
 #   session_start_pipewire     # PipeWire, WirePlumber and their Pulse server, with that sink

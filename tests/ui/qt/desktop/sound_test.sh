@@ -14,7 +14,6 @@ server=$1
 build=$(cd "$2" && pwd)
 report=$build/tests/ui/qt/desktop/tone-report
 source "$(dirname "$0")/session.sh"
-for tool in xdotool import convert; do command -v "$tool" >/dev/null || session_skip "$tool is not installed"; done
 
 session_start_x
 session_start_bus
@@ -25,34 +24,23 @@ case $server in
   *) session_fail "no such server: $server" ;;
 esac
 
-"$build/src/ui/qt/vexa" 2>"$session_dir/vexa.log" &
-vexa=$!
-session_track "$vexa"
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vexa$' | head -n 1) || session_fail "no window appeared"
-alive() { kill -0 "$vexa" 2>/dev/null || session_fail "vexa died: $(cat "$session_dir/vexa.log")"; }
-# Esc ends the program, which must then exit cleanly: the sanitizers' leak check runs there.
+session_start_vexa "$build/src/ui/qt/vexa"
+window=$session_window
+alive() { kill -0 "$session_vexa" 2>/dev/null || session_fail "vexa died: $(cat "$session_dir/vexa.log")"; }
+# Esc ends the program, which must then exit cleanly.
 finish() {
   xdotool windowfocus --sync "$window" key Escape
-  for _ in $(seq 100); do kill -0 "$vexa" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$vexa" 2>/dev/null && session_fail "Esc did not end the program"
-  wait "$vexa" || session_fail "vexa ended with status $?: $(cat "$session_dir/vexa.log")"
+  session_vexa_ended
 }
 
-# The 24 edges in the window's own order (horizontal ones row by row, then vertical ones
-# column by column): where to press each, at the middle of its bar, and where to look whether
-# it is drawn, on its bar but off the lattice line through it. Twips / 15 = pixels.
-press_x=() press_y=() probe_at=()
+# Where to press each of the 24 edges, at the middle of its bar, in the order of
+# session_edge_states. Twips / 15 = pixels.
+press_x=() press_y=()
 for a in 0 1 2 3; do
-  for i in 0 1 2; do
-    press_x+=($(((960 + 1290 * i) / 15))) press_y+=($(((700 + 1200 * a) / 15)))
-    probe_at+=("$(((960 + 1290 * i) / 15)),$(((640 + 1200 * a) / 15))")
-  done
+  for i in 0 1 2; do press_x+=($(((960 + 1290 * i) / 15))) press_y+=($(((700 + 1200 * a) / 15))); done
 done
 for b in 0 1 2 3; do
-  for r in 0 1 2; do
-    press_x+=($(((315 + 1290 * b) / 15))) press_y+=($(((1300 + 1200 * r) / 15)))
-    probe_at+=("$(((250 + 1290 * b) / 15)),$(((1300 + 1200 * r) / 15))")
-  done
+  for r in 0 1 2; do press_x+=($(((315 + 1290 * b) / 15))) press_y+=($(((1300 + 1200 * r) / 15))); done
 done
 new_game=(88 340) pass=(236 340) between_edges=(150 167)
 
@@ -60,10 +48,9 @@ new_game=(88 340) pass=(236 340) between_edges=(150 167)
 # 0 free), and marks, one per box row by row (0 none, 1 black, 2 blue), each box looked at
 # clear of its bars.
 look() {
-  import -window "$window" "$session_dir/shot.png" || session_fail "no screenshot of the window"
-  local format="" crops=() r c x y
-  for p in "${probe_at[@]}"; do format+="%[hex:p{$p}] "; done
-  edges=$(convert "$session_dir/shot.png" -format "$format" info: | sed 's/000000/1/g; s/[0-9A-F]\{6\}/0/g; s/ //g')
+  session_shoot || session_fail "no screenshot of the window"
+  local crops=() r c x y
+  edges=$(session_edge_states)
   for r in 0 1 2; do
     for c in 0 1 2; do
       x=$(((320 + 1290 * c) / 15 + 8)) y=$(((700 + 1200 * r) / 15 + 8))
@@ -81,12 +68,8 @@ free_edges() {
 }
 
 # The lattice, once the first frame is there.
-for _ in $(seq 100); do
-  look
-  [ "$(convert "$session_dir/shot.png" -format '%[hex:p{30,46}]' info:)" = 000000 ] && break
-  sleep 0.1
-done
-[ "$(convert "$session_dir/shot.png" -format '%[hex:p{30,46}]' info:)" = 000000 ] || session_fail "the board was not painted"
+session_wait 10 session_board_shown || session_fail "the board was not painted"
+look
 [ "$edges" = 000000000000000000000000 ] || session_fail "edges drawn before any press: $edges"
 # The same free edges in the same order from run to run; the computer's replies vary.
 RANDOM=7
