@@ -7,12 +7,11 @@
 #include <QPainter>
 #include <QTest>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 
 #include "form1.h"
-#include "game/grid.h"
 #include "picture_text.h"
+#include "support/board_picture.h"
 #include "ui/board_geometry.h"
 #include "window_picture.h"
 
@@ -34,12 +33,7 @@ class WatchingBeeper final : public Beeper {
   std::function<void()> whileSounding;
 };
 
-BoardGrid Grid(std::initializer_list<const char*> rows) {
-  BoardGrid grid;
-  int row = 0;
-  for (const char* text : rows) SetRow(grid, ++row, text);
-  return grid;
-}
+using vexa::test::Grid;
 
 Pixels PixelsOf(const QImage& shot) {
   const QImage rgb = shot.convertToFormat(QImage::Format_RGB32);

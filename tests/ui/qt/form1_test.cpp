@@ -13,7 +13,6 @@
 #include <QWindow>
 #include <deque>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <random>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "game/grid.h"
 #include "key_codes.h"
 #include "org.vexa.Vexa.xpm"
+#include "support/board_picture.h"
 #include "ui/board_geometry.h"
 
 namespace vexa {
@@ -62,12 +62,7 @@ class RecordingBeeper final : public Beeper {
   std::function<void()> whileSounding;
 };
 
-BoardGrid Grid(std::initializer_list<const char*> rows) {
-  BoardGrid grid;
-  int row = 0;
-  for (const char* text : rows) SetRow(grid, ++row, text);
-  return grid;
-}
+using test::Grid;
 
 // clang-format off
 // Every edge drawn, eight boxes claimed; the top edge of box (1, 1) closes the ninth.
