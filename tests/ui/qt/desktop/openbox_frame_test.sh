@@ -8,7 +8,7 @@
 set -euo pipefail
 vexa=$1
 source "$(dirname "$0")/session.sh"
-command -v wmctrl >/dev/null || session_skip "wmctrl is not installed"
+for tool in wmctrl xwininfo; do command -v "$tool" >/dev/null || session_skip "$tool is not installed"; done
 # An odd size, so that a window merely placed at a fixed spot is not centred by chance.
 screen_w=1100 screen_h=900
 session_start_x "${screen_w}x${screen_h}"

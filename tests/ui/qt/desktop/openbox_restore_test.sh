@@ -8,6 +8,7 @@
 set -euo pipefail
 vexa=$1
 source "$(dirname "$0")/session.sh"
+command -v xwininfo >/dev/null || session_skip "xwininfo is not installed"
 session_start_x
 session_start_bus
 session_start_openbox

@@ -145,7 +145,7 @@ session_screenshot() {
 
 session_start_vexa() {
   local tool
-  for tool in xdotool import convert xwininfo; do
+  for tool in xdotool import convert; do
     command -v "$tool" >/dev/null || session_skip "$tool is not installed"
   done
   "$@" 2>"$session_dir/vexa.log" &
