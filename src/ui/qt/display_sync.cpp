@@ -3,7 +3,6 @@
 #include "display_sync.h"
 
 #include <dlfcn.h>
-#include <qpa/qplatformnativeinterface.h>
 #include <wayland-client-core.h>
 #include <xcb/xcb.h>
 
@@ -13,6 +12,8 @@
 #include <cstdlib>
 #include <memory>
 #include <utility>
+
+#include "wayland_display.h"
 
 namespace vexa {
 
@@ -35,15 +36,6 @@ bool X11RoundTrip() {
   // One round trip: its reply comes after the server has handled every request sent before it.
   std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
   return true;
-}
-
-// Qt 6.4 has no public interface to its Wayland connection; the platform integration hands
-// out its wl_display by name.
-wl_display* QtWaylandDisplay() {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
-  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-  if (native == nullptr) return nullptr;
-  return static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
 }
 
 bool WaylandRoundTrip() {

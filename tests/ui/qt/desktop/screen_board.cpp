@@ -95,7 +95,9 @@ std::optional<BoardOnScreen> ReadBoard(const QImage& image, QPoint origin) {
     const QRect bar = Pixels(edge.bar);
     const QPoint probe =
         bar.width() > bar.height() ? QPoint(bar.center().x(), bar.top() + 1) : QPoint(bar.left() + 1, bar.center().y());
-    seen.bars += Dark(reader.At(probe.x(), probe.y())) ? 1 : 0;
+    const bool drawn = Dark(reader.At(probe.x(), probe.y()));
+    seen.bars += drawn ? 1 : 0;
+    seen.edges += QLatin1Char(drawn ? '1' : '0');
   }
   seen.banner = reader.Count(QRect(0, 0, 150, Pixels(HorizontalLatticeLine(0)).top() - 8), Dark) >= 40;
   const QRgb background = reader.At(Px(kClientWidth) / 2, Px(kNewGameButton.y1) - 10);

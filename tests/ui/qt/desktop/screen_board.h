@@ -16,6 +16,7 @@ struct BoardOnScreen {
   QPoint origin;         // the client area's top left corner on the screen
   bool banner = false;   // ink where the window's title line is printed
   int bars = 0;          // drawn edges, of 24
+  QString edges;         // per edge in the window's order, '1' drawn, '0' free
   bool newGame = false;  // the "New game" button: a frame and a caption
   bool pass = false;     // the same for "Pass"
   QString marks;         // per box, row by row: 'B' blue mark, 'K' black, '.' none, '?' other

@@ -13,6 +13,7 @@ set -euo pipefail
 server=$1
 build=$(cd "$2" && pwd)
 report=$build/tests/ui/qt/desktop/tone-report
+probe=$build/tests/ui/qt/desktop/vexa-screenshot-probe
 source "$(dirname "$0")/session.sh"
 
 session_start_x
@@ -45,20 +46,14 @@ done
 new_game=(88 340) pass=(236 340) between_edges=(150 167)
 
 # look: reads the window from the X server. Sets edges, one character per edge (1 drawn,
-# 0 free), and marks, one per box row by row (0 none, 1 black, 2 blue), each box looked at
-# clear of its bars.
+# 0 free), and marks, one per box row by row (. none, K black, B blue), as
+# vexa-screenshot-probe reads them from the shot.
 look() {
   session_shoot || session_fail "no screenshot of the window"
-  local crops=() r c x y
-  edges=$(session_edge_states)
-  for r in 0 1 2; do
-    for c in 0 1 2; do
-      x=$(((320 + 1290 * c) / 15 + 8)) y=$(((700 + 1200 * r) / 15 + 8))
-      crops+=("mpr:shot[70x64+$x+$y]")
-    done
-  done
-  marks=$(convert "$session_dir/shot.png" -write mpr:shot +delete "${crops[@]}" \
-    -format '%[fx:minima.r<0.3?(minima.b<0.3?1:2):0]' info:)
+  local seen
+  seen=$("$probe" "$session_dir/shot.png") || session_fail "the shot of the window shows no board: $seen"
+  edges=$(sed -n 's/.* edges=\([01]*\) .*/\1/p' <<<"$seen")
+  marks=${seen##* marks=}
 }
 all_drawn=111111111111111111111111
 free_edges() {
@@ -94,7 +89,7 @@ if [ "$server" = none ]; then
     presses=$((presses + 1))
     for _ in $(seq 50); do
       look
-      [ "${edges:n:1}" = 1 ] && { [ "$edges" != "$all_drawn" ] || [ "$marks" = 111111111 ]; } && break
+      [ "${edges:n:1}" = 1 ] && { [ "$edges" != "$all_drawn" ] || [ "$marks" = KKKKKKKKK ]; } && break
       sleep 0.02
     done
     alive
@@ -104,7 +99,7 @@ if [ "$server" = none ]; then
       look  # the computer's reply too
     fi
   done
-  [ "$marks" = 111111111 ] || session_fail "the finished game shows marks $marks, not nine black ones"
+  [ "$marks" = KKKKKKKKK ] || session_fail "the finished game shows marks $marks, not nine black ones"
   xdotool mousemove --window "$window" "${new_game[@]}" click 1
   for _ in $(seq 100); do
     look
@@ -204,7 +199,7 @@ while [ "$edges" != "$all_drawn" ]; do
 done
 echo "$server, $((presses - 1)) presses on free edges before the end: no tones"
 look
-[ "$marks" = 111111111 ] || session_fail "the finished game shows marks $marks, not nine black ones"
+[ "$marks" = KKKKKKKKK ] || session_fail "the finished game shows marks $marks, not nine black ones"
 
 step "New game" 0 "${new_game[@]}"
 [ "$edges" = 000000000000000000000000 ] || session_fail "New game left edges drawn: $edges"

@@ -18,7 +18,7 @@ work=$session_dir/wayland-test
 mkdir "$work"
 
 # what the probe prints for the window as it opens
-expected="banner=yes lattice=yes bars=0 new-game=yes pass=yes marks=........."
+expected="banner=yes lattice=yes bars=0 edges=000000000000000000000000 new-game=yes pass=yes marks=........."
 
 # check_case NAME ENV...: starts vexa with the given environment (and WAYLAND_DEBUG to log its
 # requests), checks its window and ends it with SIGTERM.
@@ -28,7 +28,8 @@ check_case() {
   env "$@" WAYLAND_DEBUG=1 "$vexa" 2>"$log" &
   pid=$!
   session_track "$pid"
-  session_wait 10 grep -q 'xdg_toplevel@[0-9]*\.set_title("Vexa")' "$log" ||
+  # libwayland names an object xdg_toplevel@15 before 1.23 and xdg_toplevel#15 since.
+  session_wait 10 grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Vexa")' "$log" ||
     session_fail "$name: no Wayland toplevel titled Vexa: $(grep -v '^\[' "$log" | head -n 20)"
   for _ in $(seq 50); do
     session_screenshot "$shot"
