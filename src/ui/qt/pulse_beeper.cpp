@@ -18,22 +18,26 @@ constexpr std::uint32_t kRate = 44100;
 constexpr double kToneHz = 880;
 constexpr double kToneSeconds = 0.100;
 constexpr double kFadeSeconds = 0.005;     // soft edges, so the tone does not click
-constexpr double kSilenceSeconds = 0.060;  // keeps beeps in a row apart
+constexpr double kSilenceSeconds = 0.040;  // keeps beeps in a row apart
+// Silence before the tone. A server skips ahead when samples come to a stream that has run dry,
+// as each beep's stream has since the last one drained: PulseAudio by a few milliseconds,
+// PipeWire by up to one period of its graph. What it skips is then this, not the tone.
+constexpr double kLeadSeconds = 0.030;
 constexpr double kLevel = 0.35;
-constexpr double kBufferSeconds = 0.040;
 
 std::vector<std::int16_t> MakeTone() {
   const auto toneSamples = static_cast<std::size_t>(kRate * kToneSeconds);
   const auto fadeSamples = static_cast<std::size_t>(kRate * kFadeSeconds);
   const auto silenceSamples = static_cast<std::size_t>(kRate * kSilenceSeconds);
-  std::vector<std::int16_t> samples(toneSamples + silenceSamples, 0);
+  const auto leadSamples = static_cast<std::size_t>(kRate * kLeadSeconds);
+  std::vector<std::int16_t> samples(leadSamples + toneSamples + silenceSamples, 0);
   for (std::size_t i = 0; i < toneSamples; ++i) {
     const std::size_t fromEdge = std::min(i, toneSamples - 1 - i);
     double gain = 1;
     if (fromEdge < fadeSamples)
       gain = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(fromEdge) / static_cast<double>(fadeSamples));
     const double wave = std::sin(2 * std::numbers::pi * kToneHz * static_cast<double>(i) / kRate);
-    samples[i] = static_cast<std::int16_t>(32767 * kLevel * gain * wave);
+    samples[leadSamples + i] = static_cast<std::int16_t>(32767 * kLevel * gain * wave);
   }
   return samples;
 }
@@ -75,13 +79,16 @@ bool PulseBeeper::Connect() {
   sample.format = PA_SAMPLE_S16NE;
   sample.rate = kRate;
   sample.channels = 1;
-  // A short buffer: the tone starts at once and the drain ends soon after its last sample,
-  // instead of waiting on the server's default of two seconds.
-  const auto bytes = [](double seconds) { return static_cast<std::uint32_t>(seconds * kRate) * 2; };
+  // A buffer that holds the whole beep, which starts playing once all of it is there: the one
+  // write puts the beep on the server at once, so a client late to run on a loaded machine
+  // cannot leave the server without its next samples in the middle of a tone, and the drain
+  // ends soon after its last sample instead of waiting on the server's default of two seconds.
+  if (samples_.empty()) samples_ = MakeTone();
+  const auto beepBytes = static_cast<std::uint32_t>(samples_.size() * sizeof samples_[0]);
   pa_buffer_attr buffer{};
   buffer.maxlength = static_cast<std::uint32_t>(-1);
-  buffer.tlength = bytes(kBufferSeconds);
-  buffer.prebuf = static_cast<std::uint32_t>(-1);
+  buffer.tlength = beepBytes;
+  buffer.prebuf = beepBytes;
   buffer.minreq = static_cast<std::uint32_t>(-1);
   buffer.fragsize = static_cast<std::uint32_t>(-1);
   int error = 0;
@@ -104,7 +111,6 @@ bool PulseBeeper::Beep() {
 
 bool PulseBeeper::Play() {
   if (stream_ == nullptr && !Connect()) return false;
-  if (samples_.empty()) samples_ = MakeTone();
   int error = 0;
   // Draining waits until the tone and its silence have been played: the caller goes on only
   // after the beep was heard.

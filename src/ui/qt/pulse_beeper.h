@@ -34,7 +34,7 @@ class PulseBeeper final : public Beeper {
   std::unique_ptr<Library> library_;  // the functions of libpulse-simple, once loaded
   bool libraryMissing_ = false;
   pa_simple* stream_ = nullptr;
-  std::vector<std::int16_t> samples_;  // the tone and the silence after it
+  std::vector<std::int16_t> samples_;  // the tone with the silence before and after it
 };
 
 }  // namespace vexa
