@@ -236,17 +236,27 @@ session_start_pipewire() {
   [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || session_start_bus
   # The distribution's configuration, with a null sink added and no device monitors, so that
   # nothing of the machine's sound hardware is opened (nor logind asked about seats, which
-  # WirePlumber's Bluetooth monitor does, and gives up without it). WirePlumber enables the
-  # monitors in its files numbered 90, after reading these.
-  mkdir -p "$XDG_CONFIG_HOME/pipewire/pipewire.conf.d" "$XDG_CONFIG_HOME/wireplumber/main.lua.d" \
-    "$XDG_CONFIG_HOME/wireplumber/bluetooth.lua.d"
+  # WirePlumber's Bluetooth monitor does, and gives up without it).
+  mkdir -p "$XDG_CONFIG_HOME/pipewire/pipewire.conf.d"
   printf '%s\n' "context.objects = [" \
     "  { factory = adapter args = { factory.name = support.null-audio-sink node.name = $session_sink" \
     "      media.class = Audio/Sink audio.position = [ MONO ] object.linger = true } }" "]" \
     >"$XDG_CONFIG_HOME/pipewire/pipewire.conf.d/90-null-sink.conf"
-  printf '%s\n' "alsa_monitor.enabled = false" "v4l2_monitor.enabled = false" "libcamera_monitor.enabled = false" \
-    >"$XDG_CONFIG_HOME/wireplumber/main.lua.d/51-no-devices.lua"
-  echo "bluez_monitor.enabled = false" >"$XDG_CONFIG_HOME/wireplumber/bluetooth.lua.d/51-no-devices.lua"
+  local plumber=$XDG_CONFIG_HOME/wireplumber
+  if wireplumber --version | grep -q 'libwireplumber 0\.4'; then
+    # WirePlumber 0.4 (Debian 12) reads Lua, and enables the monitors in its files numbered 90,
+    # after reading these.
+    mkdir -p "$plumber/main.lua.d" "$plumber/bluetooth.lua.d"
+    printf '%s\n' "alsa_monitor.enabled = false" "v4l2_monitor.enabled = false" "libcamera_monitor.enabled = false" \
+      >"$plumber/main.lua.d/51-no-devices.lua"
+    echo "bluez_monitor.enabled = false" >"$plumber/bluetooth.lua.d/51-no-devices.lua"
+  else
+    # WirePlumber 0.5 (Debian 13) takes the features of its profile from wireplumber.conf.d.
+    mkdir -p "$plumber/wireplumber.conf.d"
+    printf '%s\n' "wireplumber.profiles = {" "  main = {" "    hardware.audio = disabled" \
+      "    hardware.bluetooth = disabled" "    hardware.video-capture = disabled" "    support.logind = disabled" \
+      "  }" "}" >"$plumber/wireplumber.conf.d/51-no-devices.conf"
+  fi
   pipewire >"$session_dir/pipewire.log" 2>&1 &
   session_track $!
   # WirePlumber and the Pulse server give up when PipeWire does not answer yet.
@@ -266,7 +276,13 @@ session_start_pipewire() {
 session_record_start() {
   ((${#session_recorder[@]})) || session_fail "no sound server to record from"
   rm -f "$1"
-  "${session_recorder[@]}" "$1" 2>>"$session_dir/recorder.log" &
+  # The recorder reads the sink's samples on its main thread: left to share the processor with
+  # a loaded machine's work, it misses whole periods of the sound server's graph, which then
+  # are not in the recording at all. Where it may, it runs as the servers' own data threads
+  # do, scheduled in real time.
+  local realtime=()
+  ! chrt --fifo 10 true 2>/dev/null || realtime=(chrt --fifo 10)
+  "${realtime[@]}" "${session_recorder[@]}" "$1" 2>>"$session_dir/recorder.log" &
   session_recorder_pid=$!
   session_track "$session_recorder_pid"
   session_wait 5 test -s "$1" || session_fail "the recorder wrote nothing: $(cat "$session_dir/recorder.log")"
