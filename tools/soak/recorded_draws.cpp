@@ -7,6 +7,12 @@
 namespace vexa::soak {
 
 double RecordedDraws::Next() {
+  const double draw = source_ != nullptr ? source_->Next() : Generated();
+  handed_.push_back(draw);
+  return draw;
+}
+
+double RecordedDraws::Generated() {
   const std::uint64_t pick = engine_() % 100;
   double draw = 0;
   if (pick < 85) {
@@ -19,7 +25,6 @@ double RecordedDraws::Next() {
     const std::uint64_t n = engine_() % 26;
     draw = n == 25 ? std::nextafter(1.0, 0.0) : static_cast<double>(n) / 25;
   }
-  handed_.push_back(draw);
   return draw;
 }
 

@@ -14,7 +14,11 @@ TurnCounts& TurnCounts::operator+=(const TurnCounts& other) {
   return *this;
 }
 
-Session::Session(std::seed_seq& drawSeed) : draws_(drawSeed), form_(window_, draws_) {
+Session::Session(std::seed_seq& drawSeed) : draws_(drawSeed), form_(window_, draws_) { Start(); }
+
+Session::Session(RandomSource& draws) : draws_(draws), form_(window_, draws_) { Start(); }
+
+void Session::Start() {
   form_.Load();
   form_.Paint();
   window_.TakeBeeps();

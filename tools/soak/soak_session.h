@@ -33,7 +33,10 @@ struct TurnCounts {
 // it and keeps it, so that the session so far can be written out as a vexa-script.
 class Session {
  public:
+  // Draws made up from a seeded generator, which read well in a script.
   explicit Session(std::seed_seq& drawSeed);
+  // The draws of another source, such as the game's own clock-seeded generator.
+  explicit Session(RandomSource& draws);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -52,6 +55,7 @@ class Session {
   void WriteScript(std::ostream& out) const;
 
  private:
+  void Start();
   void Count(const Observation& o);
 
   std::ostream discard_{nullptr};  // tracing stays off, so nothing is written to it
