@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Vexa developers
 #include "display_sync.h"
 
-#include <dlfcn.h>
-#include <wayland-client-core.h>
 #include <xcb/xcb.h>
 
 #include <QtGui/qguiapplication_platform.h>
@@ -13,7 +11,7 @@
 #include <memory>
 #include <utility>
 
-#include "wayland_display.h"
+#include "wayland_client.h"
 
 namespace vexa {
 
@@ -39,29 +37,16 @@ bool X11RoundTrip() {
 }
 
 bool WaylandRoundTrip() {
-  wl_display* display = QtWaylandDisplay();
-  if (display == nullptr) return false;
-  // Qt's Wayland plugin has loaded the client library: it is looked up, not linked, so that a
-  // start on X does not load it.
-  void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-  if (library == nullptr) return false;
-  const auto createQueue =
-      reinterpret_cast<decltype(&wl_display_create_queue)>(dlsym(library, "wl_display_create_queue"));
-  const auto roundTrip =
-      reinterpret_cast<decltype(&wl_display_roundtrip_queue)>(dlsym(library, "wl_display_roundtrip_queue"));
-  const auto destroyQueue =
-      reinterpret_cast<decltype(&wl_event_queue_destroy)>(dlsym(library, "wl_event_queue_destroy"));
-  bool done = false;
-  if (createQueue != nullptr && roundTrip != nullptr && destroyQueue != nullptr) {
-    // A wl_display.sync on a queue of its own: the sending flushes the surface's commit with
-    // every other pending request, the compositor answers once it has handled them all, and
-    // only this queue is dispatched, so none of Qt's own events is handled out of turn.
-    if (wl_event_queue* queue = createQueue(display)) {
-      done = roundTrip(display, queue) >= 0;
-      destroyQueue(queue);
-    }
-  }
-  dlclose(library);
+  const QtWayland* wayland = QtWaylandConnection();
+  if (wayland == nullptr) return false;
+  const WaylandClient& wl = *wayland->client;
+  // A wl_display.sync on a queue of its own: the sending flushes the surface's commit with
+  // every other pending request, the compositor answers once it has handled them all, and
+  // only this queue is dispatched, so none of Qt's own events is handled out of turn.
+  wl_event_queue* queue = wl.createQueue(wayland->display);
+  if (queue == nullptr) return false;
+  const bool done = wl.roundTripQueue(wayland->display, queue) >= 0;
+  wl.destroyQueue(queue);
   return done;
 }
 
