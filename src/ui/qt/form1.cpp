@@ -201,7 +201,7 @@ void Form1::EnablePass(bool enabled) { command2_->setEnabled(enabled); }
 
 void Form1::Quit() {
   ended_ = true;
-  close();
+  window()->close();  // the frame too, where the window has one of its own
   emit ended();
 }
 
@@ -267,8 +267,8 @@ void Form1::WaitForDisplay() { SyncWithDisplay(); }
 
 void Form1::ShowNow() {
   if (painting_ || !isVisible()) return;
-  const QWindow* window = windowHandle();
-  if (window == nullptr || !window->isExposed()) return;
+  const QWindow* surface = window()->windowHandle();
+  if (surface == nullptr || !surface->isExposed()) return;
   repaint();
 }
 
@@ -300,8 +300,18 @@ void Form1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!std::exchange(shownBefore_, true)) {
     events_.Paint();  // the first picture is ready before the first frame
-  } else {
+    if (QWindow* surface = window()->windowHandle()) surface->installEventFilter(this);
+  }
+}
+
+void Form1::NoteExposure() {
+  if (!window()->windowHandle()->isExposed()) {
+    hidden_ = true;
+    return;
+  }
+  if (std::exchange(hidden_, false)) {
     paintOnExpose_ = true;
+    update();
   }
 }
 
@@ -310,6 +320,12 @@ void Form1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) {
     Redraw();
     update();
+  }
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow() &&
+      QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    QTimer::singleShot(kFrameAfterDeactivationMs, this, [this] {
+      if (!isActiveWindow()) update();
+    });
   }
 }
 
@@ -323,6 +339,7 @@ void Form1::mousePressEvent(QMouseEvent* event) {
 void Form1::DeliverKey(QKeyEvent* event) { events_.KeyDown(KeyCodeOf(event->key())); }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == window()->windowHandle()) NoteExposure();
   if ((watched == command1_ || watched == command2_) && event->type() == QEvent::KeyPress) {
     DeliverKey(static_cast<QKeyEvent*>(event));
     // Other keys go on to the button, which presses itself on Space.

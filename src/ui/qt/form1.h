@@ -26,7 +26,9 @@ namespace vexa {
 
 // The game's window. It performs the window operations on a picture it keeps, drawn at the
 // screen's device pixel ratio, and hands its events to Form1Events. Ordinary repaints show the
-// kept picture; the game's own Paint runs only when the window becomes visible.
+// kept picture; the game's own Paint runs only when the window becomes visible: when it opens,
+// and each time it is on the screen again after it was not (minimised or hidden and restored;
+// on Wayland also suspended by the compositor, or its frames no longer answered).
 class Form1 final : public QWidget, public WindowOps {
   Q_OBJECT
 
@@ -111,6 +113,14 @@ class Form1 final : public QWidget, public WindowOps {
   // On X: the window and all its ancestors, the manager's frame among them, are mapped, and
   // no ancestor cuts it off. True where there is no X server to ask.
   bool ShownByServer() const;
+  // Follows the exposure of the window's surface: a window on the screen again after it was
+  // not paints the game again once it shows its kept picture.
+  void NoteExposure();
+  // On Wayland nothing says a window was minimised; a compositor stops answering the frames of
+  // a window it does not show, and Qt then takes the window for hidden. So that it can, the
+  // window draws a frame kFrameAfterDeactivationMs after losing the focus, once a minimising
+  // animation is over.
+  static constexpr int kFrameAfterDeactivationMs = 1000;
   void DeliverKey(QKeyEvent* event);
 
   Beeper& beeper_;
@@ -125,6 +135,7 @@ class Form1 final : public QWidget, public WindowOps {
   QColor foreColour_ = Qt::black;
 
   bool shownBefore_ = false;
+  bool hidden_ = false;  // off the screen since the game last painted there
   bool paintOnExpose_ = false;
   bool paintWaiting_ = false;  // a Paint waits for the server to show the window
   bool painting_ = false;
