@@ -7,9 +7,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <memory>
 #include <system_error>
 #include <thread>
 
+#include "client_frame.h"
 #include "form1.h"
 #include "game/random_source.h"
 #include "org.vexa.Vexa.xpm"
@@ -35,6 +37,12 @@ int main(int argc, char** argv) {
   vexa::PulseBeeper beeper;
   vexa::Form1 form(random, beeper);
   QObject::connect(&form, &vexa::Form1::ended, &app, &QCoreApplication::quit);
-  form.show();
+  std::unique_ptr<vexa::ClientFrame> frame;
+  if (vexa::ClientFrame::Needed()) frame = std::make_unique<vexa::ClientFrame>(form);
+  if (frame) {
+    frame->show();
+  } else {
+    form.show();
+  }
   return app.exec();
 }
