@@ -14,6 +14,7 @@ namespace vexa {
 
 ClientFrame::ClientFrame(Form1& form)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      form_(form),
       minimise_(new QToolButton(this)),
       close_(new QToolButton(this)) {
   setWindowTitle(form.windowTitle());
@@ -42,6 +43,8 @@ ClientFrame::ClientFrame(Form1& form)
   connect(close_, &QToolButton::clicked, this, &QWidget::close);
   connect(minimise_, &QToolButton::clicked, this, &QWidget::showMinimized);
 }
+
+ClientFrame::~ClientFrame() { form_.setParent(nullptr); }
 
 bool ClientFrame::Needed() { return QtWaylandConnection() != nullptr && !WaylandOffers("zxdg_decoration_manager_v1"); }
 

@@ -17,8 +17,12 @@ class ClientFrame final : public QWidget {
   Q_OBJECT
 
  public:
-  // Takes the window in as its child.
+  // Takes the window in as its child, and gives it back when it goes: the window is not its
+  // to delete.
   explicit ClientFrame(Form1& form);
+  ~ClientFrame() override;
+  ClientFrame(const ClientFrame&) = delete;
+  ClientFrame& operator=(const ClientFrame&) = delete;
 
   // Whether the window is to have this frame: on Wayland, where the compositor offers no
   // server-side frames (the xdg-decoration protocol).
@@ -36,6 +40,7 @@ class ClientFrame final : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  Form1& form_;
   QToolButton* minimise_;
   QToolButton* close_;
 };

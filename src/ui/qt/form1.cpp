@@ -301,7 +301,14 @@ void Form1::showEvent(QShowEvent* event) {
   if (!std::exchange(shownBefore_, true)) {
     events_.Paint();  // the first picture is ready before the first frame
     if (QWindow* surface = window()->windowHandle()) surface->installEventFilter(this);
+    return;
   }
+  CameBack();
+}
+
+void Form1::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  hidden_ = true;
 }
 
 void Form1::NoteExposure() {
@@ -309,6 +316,11 @@ void Form1::NoteExposure() {
     hidden_ = true;
     return;
   }
+  CameBack();
+}
+
+void Form1::CameBack() {
+  // Hidden and shown, unexposed and exposed, or both: whichever tells of it first.
   if (std::exchange(hidden_, false)) {
     paintOnExpose_ = true;
     update();

@@ -27,8 +27,7 @@ namespace vexa {
 // The game's window. It performs the window operations on a picture it keeps, drawn at the
 // screen's device pixel ratio, and hands its events to Form1Events. Ordinary repaints show the
 // kept picture; the game's own Paint runs only when the window becomes visible: when it opens,
-// and each time it is on the screen again after it was not (minimised or hidden and restored;
-// on Wayland also suspended by the compositor, or its frames no longer answered).
+// and each time it is on the screen again after it was not.
 class Form1 final : public QWidget, public WindowOps {
   Q_OBJECT
 
@@ -67,6 +66,7 @@ class Form1 final : public QWidget, public WindowOps {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -113,9 +113,14 @@ class Form1 final : public QWidget, public WindowOps {
   // On X: the window and all its ancestors, the manager's frame among them, are mapped, and
   // no ancestor cuts it off. True where there is no X server to ask.
   bool ShownByServer() const;
-  // Follows the exposure of the window's surface: a window on the screen again after it was
-  // not paints the game again once it shows its kept picture.
+  // Follows the exposure of the window's surface and its hiding and showing: a window on the
+  // screen again after it was not (minimised and restored, hidden and shown, suspended by a
+  // Wayland compositor or its frames not answered, and back) paints the game again once it
+  // shows its kept picture. A window manager may keep a minimised window mapped, and Qt tells
+  // only of the window's state, or unmap it and keep the state; a Wayland compositor tells
+  // nothing but what makes the surface unexposed.
   void NoteExposure();
+  void CameBack();
   // On Wayland nothing says a window was minimised; a compositor stops answering the frames of
   // a window it does not show, and Qt then takes the window for hidden. So that it can, the
   // window draws a frame kFrameAfterDeactivationMs after losing the focus, once a minimising

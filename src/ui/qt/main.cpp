@@ -29,7 +29,11 @@ int main(int argc, char** argv) {
   // Qt takes the options it knows (-platform, -display, ...); the game reads nothing else.
   QApplication app(argc, argv);
   if (fontSetup.joinable()) fontSetup.join();
+  // The desktop entry the window belongs to: by this app id on Wayland; on X by the class of
+  // WM_CLASS, which Qt takes from the application's name and the entry names as its
+  // StartupWMClass (the instance is the program's file name, "vexa").
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vexa.Vexa"));
+  QCoreApplication::setApplicationName(QStringLiteral("Vexa"));
   // Built in as XPM: reading a PNG would make Qt load its image format plugins at start-up.
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(org_vexa_Vexa_xpm))));
 

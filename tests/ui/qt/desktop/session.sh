@@ -11,10 +11,12 @@
 #   session_start_bus          # dbus-daemon; exports DBUS_SESSION_BUS_ADDRESS
 #   session_start_openbox      # openbox, returns once it manages the screen
 #   session_track PID          # ends PID with the session too
+#   session_on_end COMMAND     # runs COMMAND when the session ends, before ending the processes
 #   session_skip WHY           # prints why and exits with the skip status (77)
 
 session_dir=$(mktemp -d)
 session_pids=()
+session_enders=()  # commands that end a server in its own way, before the processes are ended
 # A process has gone once it has exited, even while nobody has reaped it yet.
 session_running() {
   local state
@@ -24,6 +26,7 @@ session_running() {
 
 session_end() {
   local i pid
+  for ((i = ${#session_enders[@]} - 1; i >= 0; i--)); do ${session_enders[i]} >/dev/null 2>&1 || true; done
   for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do kill "${session_pids[i]}" 2>/dev/null || true; done
   for pid in "${session_pids[@]}"; do
     for _ in $(seq 40); do session_running "$pid" || break; sleep 0.05; done
@@ -37,7 +40,7 @@ export HOME=$session_dir/home XDG_CONFIG_HOME=$session_dir/home/.config XDG_RUNT
 export XDG_DATA_HOME=$session_dir/home/.local/share XDG_CACHE_HOME=$session_dir/home/.cache
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS PULSE_SERVER PIPEWIRE_REMOTE XAUTHORITY SESSION_MANAGER
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS PULSE_SERVER PIPEWIRE_REMOTE XAUTHORITY SESSION_MANAGER
 
 session_fail() {
   echo "FAIL: $*" >&2
@@ -50,6 +53,8 @@ session_skip() {
 }
 
 session_track() { session_pids+=("$@"); }
+# session_on_end COMMAND: runs COMMAND first when the session ends.
+session_on_end() { session_enders+=("$1"); }
 
 # session_wait SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds or time is up.
 session_wait() {
@@ -82,6 +87,24 @@ session_start_bus() {
     --address="unix:path=$XDG_RUNTIME_DIR/bus") || session_fail "the session bus did not start"
   session_track "$(cat "$session_dir/bus.pid")"
   export DBUS_SESSION_BUS_ADDRESS=$address
+}
+
+# session_start_system_bus: a system bus of the session's own, for a desktop that asks the
+# system bus for services (logind, accounts): it answers that none is there, and the machine's
+# own is never reached. Anyone on it may send anything, own any name and watch any message:
+# GNOME Shell, refused the last, waits forever before its interface is up. Exports
+# DBUS_SYSTEM_BUS_ADDRESS.
+session_start_system_bus() {
+  command -v dbus-daemon >/dev/null || session_skip "dbus-daemon is not installed"
+  printf '%s\n' '<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"' \
+    ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">' \
+    "<busconfig><type>system</type><listen>unix:path=$session_dir/system_bus</listen><auth>EXTERNAL</auth>" \
+    '<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy></busconfig>' \
+    >"$session_dir/system-bus.conf"
+  dbus-daemon --config-file="$session_dir/system-bus.conf" --fork --nopidfile --print-pid=3 3>"$session_dir/system-bus.pid" ||
+    session_fail "the system bus did not start"
+  session_track "$(cat "$session_dir/system-bus.pid")"
+  export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$session_dir/system_bus
 }
 
 # A window manager owns the screen once the root window names its check window.

@@ -58,10 +58,17 @@ std::vector<std::string> BrokenRules(const std::vector<Tone>& tones, const ToneR
       broken.push_back(name + " lasts " + Ms(tone.lengthMs) + " ms, not " + Ms(rules.minLengthMs) + " to " +
                        Ms(rules.maxLengthMs));
     }
+    if (tone.startMs < rules.notBeforeMs) {
+      broken.push_back(name + " began at " + Ms(tone.startMs) + " ms, before " + Ms(rules.notBeforeMs));
+    }
     if (i + 1 < tones.size() && GapAfter(tones, i) < rules.minGapMs) {
       broken.push_back("only " + Ms(GapAfter(tones, i)) + " ms of silence after " + name + ", not " +
                        Ms(rules.minGapMs));
     }
+  }
+  if (rules.firstWithinMs >= 0 && !tones.empty() && tones.front().startMs > rules.notBeforeMs + rules.firstWithinMs) {
+    broken.push_back("tone 1 began " + Ms(tones.front().startMs - rules.notBeforeMs) + " ms after " +
+                     Ms(rules.notBeforeMs) + ", not within " + Ms(rules.firstWithinMs));
   }
   return broken;
 }

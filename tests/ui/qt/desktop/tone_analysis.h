@@ -37,6 +37,10 @@ struct ToneRules {
   double minLengthMs = 80;
   double maxLengthMs = 120;
   double minGapMs = 50;
+  // Where the recording holds an event at a known moment: no tone starts before it, and the
+  // first one starts within firstWithinMs of it (negative: no bound).
+  double notBeforeMs = 0;
+  double firstWithinMs = -1;
 };
 
 // One line for each rule the tones break; empty when they keep them all.

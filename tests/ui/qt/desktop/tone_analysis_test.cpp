@@ -103,6 +103,8 @@ struct RulesCase {
   std::vector<Tone> tones;
   std::size_t count;
   std::vector<std::string> broken;
+  double notBeforeMs = 0;
+  double firstWithinMs = -1;
 };
 
 TEST(BrokenRules, NameEachRuleTheTonesBreak) {
@@ -121,10 +123,15 @@ TEST(BrokenRules, NameEachRuleTheTonesBreak) {
        {{0, 30, true, false}, {100, 20, false, true}},
        2,
        {"tone 1 began before the recording", "tone 2 was still sounding when the recording ended"}},
+      {"after the event and soon enough", {At(500, 100), At(660, 100)}, 2, {}, 500, 100},
+      {"the first at the very end of its wait", {At(600, 100), At(760, 100)}, 2, {}, 500, 100},
+      {"one before the event", {At(400, 100), At(560, 100)}, 2, {"tone 1 began at 400.0 ms, before 500.0"}, 500},
+      {"the first too late", {At(600.1, 100)}, 1, {"tone 1 began 100.1 ms after 500.0, not within 100.0"}, 500, 100},
   };
   for (const RulesCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(BrokenRules(c.tones, {.count = c.count}), c.broken);
+    EXPECT_EQ(BrokenRules(c.tones, {.count = c.count, .notBeforeMs = c.notBeforeMs, .firstWithinMs = c.firstWithinMs}),
+              c.broken);
   }
 }
 

@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vexa developers
+# The built vexa on one test desktop (desktops.sh), checked as a player meets it, each check
+# written once for every desktop and run where the desktop can drive it:
+#   opens          titled "Vexa", of its fixed size as the desktop reports it, offered no
+#                  maximising but minimising, matched to its desktop entry (and on X by its class)
+#   first press    a press on an edge right after the window opens draws it and the reply
+#   a game         every press silent until the one that ends the game, which sounds ten tones
+#                  while the marks are blue, then shows them black within ten tones and their
+#                  gaps and half a second
+#   restored       minimised and restored, the finished game sounds its ten tones again, blue
+#                  then black, the first within a second of the restore
+#   after restore  "New game" and a press on an edge are answered
+#   Esc            the first Esc typed ends the program, with status 0
+# Sound goes to a PulseAudio null sink and is recorded from its monitor.
+#
+#   desktop_test.sh DESKTOP BUILD_DIR
+set -euo pipefail
+desktop=$1
+build=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/session.sh"
+source "$here/desktops.sh"
+desktop_probe=$build/tests/ui/qt/desktop/vexa-screenshot-probe
+report=$build/tests/ui/qt/desktop/tone-report
+desktop_use "$desktop"
+desktop_start "$build/src/ui/qt/vexa"
+
+say() { echo "$desktop, $*"; }
+now() { echo $(($(date +%s%N) / 1000000)); }
+alive() { kill -0 "$desktop_vexa" 2>/dev/null || session_fail "vexa died: $(tail -n 20 "$session_dir/vexa.log")"; }
+not_driven() { say "$1: not driven: $(desktop_cannot "$2")"; }
+
+# Where to press each of the 24 edges, at the middle of its bar, in the probe's order of edges;
+# twips / 15 = pixels.
+press_x=() press_y=()
+for a in 0 1 2 3; do
+  for i in 0 1 2; do press_x+=($(((960 + 1290 * i) / 15))) press_y+=($(((700 + 1200 * a) / 15))); done
+done
+for b in 0 1 2 3; do
+  for r in 0 1 2; do press_x+=($(((315 + 1290 * b) / 15))) press_y+=($(((1300 + 1200 * r) / 15))); done
+done
+new_game=(88 340)
+no_edges=000000000000000000000000
+all_edges=111111111111111111111111
+
+# --- opens
+desktop_open
+info=$(desktop_info)
+field() { sed -n "s/^$1=//p" <<<"$info"; }
+# The size the desktop reports: the client area, or the window with the frame it draws itself
+# where the compositor draws none (a border of 1 pixel and a title bar of 30).
+size=302x368
+if ! desktop_xwayland && [[ $desktop_family == gnome || $desktop_family == weston ]]; then size=304x400; fi
+[ "$(field title)" = Vexa ] || session_fail "the window is titled '$(field title)', not Vexa: $info"
+for key in size x_size; do
+  [ -z "$(field $key)" ] || [ "$(field $key)" = "$size" ] || session_fail "the window is $(field $key), not $size: $info"
+done
+if [ -n "$(field maximisable)" ]; then
+  [ "$(field maximisable)/$(field minimisable)" = false/true ] ||
+    session_fail "the window can be maximised ($(field maximisable)) or not minimised ($(field minimisable))"
+fi
+if [ -n "$(field entry)" ]; then
+  [ "$(field entry)" = org.vexa.Vexa.desktop ] || session_fail "the window is matched to $(field entry): $info"
+fi
+if [ -n "$(field x_wm_class)" ]; then
+  [ "$(field x_entry)" = org.vexa.Vexa.desktop ] ||
+    session_fail "the X window's class $(field x_wm_class) names no desktop entry by StartupWMClass: $info"
+fi
+say "opens: $(paste -sd ' ' <<<"$info")"
+desktop_look
+[ "$edges" = "$no_edges" ] && [ "$marks" = ......... ] || session_fail "the window opened with $look"
+
+if ! desktop_can press; then
+  not_driven "a game, restored, Esc" press
+  exit 0
+fi
+
+# --- first press, the moment the board is on the screen
+# look: desktop_look, noting whether the marks were ever all blue since blue=no.
+blue=no
+look() {
+  desktop_look || return 1
+  [ "$marks" != BBBBBBBBB ] || blue=yes
+}
+# look_until TEST [SECONDS]: looks until TEST holds, 5 s at most.
+look_until() {
+  local tries=$((${2:-5} * 20))
+  for _ in $(seq "$tries"); do
+    look && eval "$1" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+# look_settled: looks until two looks a tenth of a second apart show the same edges, so that
+# the computer's reply is on the screen too.
+look_settled() {
+  local before
+  for _ in $(seq 50); do
+    before=$edges
+    sleep 0.1
+    look && [ "$edges" = "$before" ] && return 0
+  done
+  return 1
+}
+desktop_press "${press_x[0]}" "${press_y[0]}"
+look_until '[ "${edges:0:1}" = 1 ] && [ "$(tr -cd 1 <<<"$edges" | wc -c)" -eq 2 ]' ||
+  session_fail "the first press, on edge 1, did not draw it and one reply: $look"
+alive
+say "first press: edge 1 and the reply drawn"
+
+# --- a game to its end; a recording from before the first press to after the end
+RANDOM=7
+free_edge() {
+  local free=() n
+  for n in $(seq 0 23); do [ "${edges:n:1}" = 0 ] && free+=("$n"); done
+  echo "${free[RANDOM % ${#free[@]}]}"
+}
+session_record_start "$session_dir/game.raw"
+recording_from=$(now)
+presses=1
+while [ "$edges" != "$all_edges" ]; do
+  n=$(free_edge)
+  pressed_at=$(now)
+  desktop_press "${press_x[n]}" "${press_y[n]}"
+  presses=$((presses + 1))
+  look_until '[ "${edges:n:1}" = 1 ]' || session_fail "press $presses on free edge $n was not drawn: $look"
+  look_settled || session_fail "the picture did not settle after press $presses: $look"
+done
+# The end: blue while the tones sound, then black.
+look_until '[ "$marks" = KKKKKKKKK ] && [ $blue = yes ]' 10 ||
+  session_fail "the finished game showed ${blue/no/no blue marks, }now $marks"
+black_after=$(($(now) - pressed_at))
+sleep 0.5
+session_record_stop
+alive
+line=$("$report" --expect 10 --after $((pressed_at - recording_from)) "$session_dir/game.raw") ||
+  session_fail "a game of $presses presses: $line"
+say "a game: $presses presses, silent but the last, which sounds $line"
+# Ten times a tone and its gap, and half a second.
+budget=$(sed -n 's/.*lengths \([0-9. ]*\) ms, gaps \([0-9. ]*\) ms.*/\1|\2/p' <<<"$line" | awk -F'|' '
+  {n = split($1, tones, " "); m = split($2, gaps, " "); for (i = 1; i <= n; i++) t += tones[i]; for (i = 1; i <= m; i++) g += gaps[i]}
+  END {printf "%d", t + g / m * n + 500}')
+((black_after <= budget)) || session_fail "the marks were black $black_after ms after the last press, over $budget ms"
+say "a game: the marks blue, then black $black_after ms after the last press (at most $budget ms)"
+
+# --- minimised and restored
+if desktop_can minimise; then
+  desktop_minimise
+  # A second and a half: the window has lost the focus, and drawn once more after it, which a
+  # compositor no longer showing it does not answer.
+  sleep 2
+  session_record_start "$session_dir/restore.raw"
+  recording_from=$(now)
+  restored_at=$(now)
+  desktop_restore
+  blue=no
+  look_until '[ "$marks" = KKKKKKKKK ] && [ $blue = yes ]' 10 ||
+    session_fail "after the restore the finished game showed ${blue/no/no blue marks, }now $marks"
+  sleep 0.5
+  session_record_stop
+  alive
+  # The first tone within a second: the wait for the whole window to show ran not to its end.
+  line=$("$report" --expect 10 --after $((restored_at - recording_from)) --first-within 1000 "$session_dir/restore.raw") ||
+    session_fail "restored: $line"
+  say "restored: the marks blue, then black; $line"
+
+  # --- after the restore, the game plays on
+  desktop_press "${new_game[@]}"
+  look_until '[ "$edges" = "$no_edges" ] && [ "$marks" = ......... ]' || session_fail "New game after the restore showed $look"
+  desktop_press "${press_x[5]}" "${press_y[5]}"
+  look_until '[ "${edges:5:1}" = 1 ] && [ "$(tr -cd 1 <<<"$edges" | wc -c)" -eq 2 ]' ||
+    session_fail "after the restore a press on edge 6 did not draw it and one reply: $look"
+  say "after restore: New game and a press answered"
+else
+  not_driven "restored" minimise
+fi
+
+# --- Esc
+desktop_escape
+session_wait 5 eval '! kill -0 "$desktop_vexa" 2>/dev/null' || session_fail "the first Esc did not end the program"
+status=0
+wait "$desktop_vexa" || status=$?
+((status == 0)) || session_fail "vexa ended with status $status: $(tail -n 20 "$session_dir/vexa.log")"
+say "Esc: ended the program, status 0"

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vexa developers
+# The test desktops behind one set of verbs, sourced after session.sh: each check of the window
+# is written once against these verbs and run on every desktop that can drive it.
+#
+#   desktop_use NAME             # openbox, weston, gnome, gnome-xwayland, plasma, plasma-xwayland
+#   desktop_start PROGRAM        # the desktop, private to the test, with a PulseAudio null sink,
+#                                # and PROGRAM installed in it as vexa
+#   desktop_open                 # starts the game on it and waits for its board on the screen;
+#                                # sets desktop_vexa (pid)
+#   desktop_info                 # what the desktop knows of the window, key=value a line:
+#                                #   title, size (WxH, the frame where the window draws its own),
+#                                #   maximisable, minimisable, entry (the desktop entry the
+#                                #   desktop matches it to); for an X window of XWayland also
+#                                #   x_wm_class and x_entry, the entry that its class names
+#   desktop_look                 # a screenshot, read: sets look (the probe's line), look_x and
+#                                # look_y (the client area on the screen), edges and marks
+#   desktop_press X Y            # a real pointer press and release at (X, Y) of the client area
+#   desktop_escape               # Esc typed on the keyboard, the window having the focus
+#   desktop_minimise, desktop_restore
+#   desktop_can VERB             # whether this desktop can drive VERB (press, escape, minimise)
+#   desktop_cannot VERB          # why not, one line
+#
+# A desktop NAME defines NAME_start, NAME_open PROGRAM (starts it, sets desktop_vexa, returns
+# once the desktop manages its window), NAME_info, NAME_shoot FILE (the whole screen as PNG),
+# and, where it can, NAME_press_screen X Y, NAME_escape, NAME_minimise and NAME_restore; where it
+# cannot, desktop_cannot_NAME_VERB holds the reason.
+
+desktop_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+desktop_kind=
+desktop_family=
+desktop_vexa=
+desktop_probe=${desktop_probe:-}
+
+desktop_use() {
+  desktop_kind=$1
+  desktop_family=${1%-xwayland}
+  case $desktop_family in
+    openbox | weston) ;;
+    gnome) source "$desktop_here/gnome.sh" ;;
+    plasma) source "$desktop_here/plasma.sh" ;;
+    *) session_fail "no such desktop: $1" ;;
+  esac
+}
+
+# The game through XWayland where the desktop's name says so, else natively.
+desktop_xwayland() { [[ $desktop_kind == *-xwayland ]]; }
+desktop_platform() { if desktop_xwayland; then echo xcb; elif [ "$desktop_family" = openbox ]; then echo xcb; else echo wayland; fi; }
+
+desktop_start() {
+  # The game as if installed: its desktop entry where the desktop looks for the entries it
+  # matches windows to, and its program on the PATH, without which GLib takes the entry for
+  # one of a program not installed and GNOME Shell passes it over.
+  mkdir -p "$XDG_DATA_HOME/applications" "$session_dir/bin"
+  cp "$desktop_here/../../../../data/org.vexa.Vexa.desktop" "$XDG_DATA_HOME/applications/"
+  ln -s "$1" "$session_dir/bin/vexa"
+  export PATH=$session_dir/bin:$PATH
+  "${desktop_family}_start"
+  session_start_pulseaudio
+}
+
+desktop_can() {
+  local verb=$1
+  [ "$verb" != press ] || verb=press_screen
+  declare -F "${desktop_family}_$verb" >/dev/null && [ -z "$(desktop_cannot "$1")" ]
+}
+desktop_cannot() {
+  local reason="desktop_cannot_${desktop_kind//-/_}_$1"
+  [ -n "${!reason:-}" ] && { echo "${!reason}"; return; }
+  reason="desktop_cannot_${desktop_family}_$1"
+  echo "${!reason:-}"
+}
+
+desktop_open() {
+  "${desktop_family}_open" "$session_dir/bin/vexa"
+  session_wait 10 desktop_board_shown || session_fail "the board did not come on the screen: $(cat "$session_dir/vexa.log")"
+}
+
+desktop_info() { "${desktop_family}_info"; }
+
+desktop_board_shown() { desktop_look && [ -n "$look_x" ]; }
+
+desktop_look() {
+  look= look_x= look_y= edges= marks=
+  "${desktop_family}_shoot" "$session_dir/screen.png" || return 1
+  look=$("$desktop_probe" "$session_dir/screen.png") || return 1
+  look_x=$(sed -n 's/^board at \([0-9]*\),.*/\1/p' <<<"$look")
+  look_y=$(sed -n 's/^board at [0-9]*,\([0-9]*\) .*/\1/p' <<<"$look")
+  edges=$(sed -n 's/.* edges=\([01]*\) .*/\1/p' <<<"$look")
+  marks=${look##* marks=}
+}
+
+desktop_press() { "${desktop_family}_press_screen" $((look_x + $1)) $((look_y + $2)); }
+desktop_escape() { "${desktop_family}_escape"; }
+desktop_minimise() { "${desktop_family}_minimise"; }
+desktop_restore() { "${desktop_family}_restore"; }
+
+# On X (openbox, and the X windows of XWayland): the game's window, found by its process (a
+# window manager's frame may bear the same title and process, not the same class), and what the
+# window manager and the task
+# bars read of it.
+#   x_window_of PID        # the id of its window titled Vexa, once it is mapped
+x_window_of() { timeout 20 xdotool search --sync --onlyvisible --all --pid "$1" --class '^Vexa$' | head -n 1; }
+#   x_window_info WINDOW   # title, size, maximisable, minimisable and the entry its WM_CLASS names
+x_window_info() {
+  local class entry
+  echo "title=$(xdotool getwindowname "$1")"
+  echo "size=$(xwininfo -id "$1" | awk '/^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print w "x" h}')"
+  # The rule of the task bars that go by WM_CLASS: the entry whose StartupWMClass is the class.
+  class=$(xprop -id "$1" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
+  entry=$(grep -lx "StartupWMClass=$class" "$XDG_DATA_HOME"/applications/*.desktop 2>/dev/null | head -n 1)
+  echo "wm_class=$class"
+  echo "entry=$(basename "${entry:-none}")"
+}
+
+# openbox: a window manager on Xvfb, driven with XTest (xdotool) and read with xwd (import).
+openbox_start() {
+  session_start_x
+  session_start_bus
+  session_start_openbox
+}
+
+openbox_open() {
+  "$1" 2>"$session_dir/vexa.log" &
+  desktop_vexa=$!
+  session_track "$desktop_vexa"
+  openbox_window=$(x_window_of "$desktop_vexa") || session_fail "no window appeared: $(cat "$session_dir/vexa.log")"
+}
+
+openbox_info() {
+  local actions
+  x_window_info "$openbox_window"
+  actions=$(xprop -id "$openbox_window" _NET_WM_ALLOWED_ACTIONS)
+  if grep -q MAXIMIZE <<<"$actions"; then echo maximisable=true; else echo maximisable=false; fi
+  if grep -q MINIMIZE <<<"$actions"; then echo minimisable=true; else echo minimisable=false; fi
+}
+
+openbox_shoot() { import -window root "$1"; }
+openbox_press_screen() { xdotool mousemove "$1" "$2" click 1; }
+openbox_escape() { xdotool windowfocus --sync "$openbox_window" key Escape 2>/dev/null; }
+openbox_minimise() { xdotool windowminimize --sync "$openbox_window"; }
+openbox_restore() { xdotool windowactivate --sync "$openbox_window"; }
+
+# weston: its headless backend, read from weston-screenshooter.
+desktop_cannot_weston_press="weston's headless backend has no input device"
+desktop_cannot_weston_escape=$desktop_cannot_weston_press
+desktop_cannot_weston_minimise="weston's desktop shell has no way to minimise a window from outside"
+desktop_cannot_weston_restore=$desktop_cannot_weston_minimise
+
+weston_start() {
+  session_need_qt_wayland
+  session_start_bus
+  session_start_weston
+}
+
+weston_open() {
+  WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland "$1" 2>"$session_dir/vexa.log" &
+  desktop_vexa=$!
+  session_track "$desktop_vexa"
+  session_wait 10 grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Vexa")' "$session_dir/vexa.log" ||
+    session_fail "no Wayland toplevel titled Vexa"
+}
+
+# The title as the client asked for it; the compositor reports nothing of its windows.
+weston_info() {
+  echo "title=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_title("[^"]*")' "$session_dir/vexa.log" | tail -n 1 | sed 's/.*("\(.*\)")/\1/')"
+}
+
+weston_shoot() { session_screenshot "$1"; }

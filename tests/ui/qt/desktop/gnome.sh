@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vexa developers
+# GNOME's desktop for the window's tests, sourced after session.sh: GNOME Shell headless on a
+# virtual monitor, private to the test like the rest of the session, and driven through its own
+# interfaces: JavaScript evaluated in the shell (org.gnome.Shell.Eval), its screenshots
+# (org.gnome.Shell.Screenshot) and a virtual pointer and keyboard of its seat. Both answer only
+# in the shell's unsafe mode, which a test-only extension turns on.
+#
+#   gnome_start                 # the shell; exports WAYLAND_DISPLAY and DISPLAY (its XWayland)
+#   gnome_eval JS               # the value of JS in the shell, as JSON; fails on an exception
+#   gnome_screenshot FILE       # the whole screen as PNG
+#   gnome_pointer_press X Y     # a press and release of the first button at (X, Y) on the screen
+#   gnome_key KEYVAL            # a press and release of a key, by its keysym (0xff1b: Escape)
+
+gnome_eval() {
+  local reply
+  reply=$(gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+    --method org.gnome.Shell.Eval "$1" 2>&1) || return 1
+  # (true, 'VALUE') or (false, 'ERROR')
+  [[ $reply == "(true, "* ]] || { echo "$reply" >&2; return 1; }
+  reply=${reply#"(true, '"}
+  echo "${reply%"')"}"
+}
+
+# The game's window, and its fields for the checks: a JavaScript expression.
+gnome_window="global.get_window_actors().map(a => a.meta_window).find(w => w.get_title() === 'Vexa')"
+
+gnome_started() { [ "$(gnome_eval '!Main.layoutManager._startingUp')" = true ]; }
+
+gnome_start() {
+  local tool
+  for tool in gnome-shell gdbus; do command -v "$tool" >/dev/null || session_skip "$tool is not installed"; done
+  local version
+  version=$(gnome-shell --version | sed -n 's/^GNOME Shell \([0-9]*\).*/\1/p')
+  # The extension that lets the test evaluate JavaScript and take screenshots: modules from
+  # GNOME 45 on, the older form before.
+  local extension=$XDG_DATA_HOME/gnome-shell/extensions/unsafe-mode@vexa.test
+  mkdir -p "$extension"
+  printf '{"uuid": "unsafe-mode@vexa.test", "name": "Unsafe mode for tests", "description": "%s", "shell-version": ["%s"]}\n' \
+    "Lets the window's tests evaluate JavaScript and take screenshots" "$version" >"$extension/metadata.json"
+  if ((version >= 45)); then
+    printf '%s\n' "import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';" \
+      "export default class UnsafeMode extends Extension {" \
+      "  enable() { global.context.unsafe_mode = true; }" "  disable() {}" "}" \
+      >"$extension/extension.js"
+  else
+    printf '%s\n' "function init() {" \
+      "  return { enable() { global.context.unsafe_mode = true; }, disable() { global.context.unsafe_mode = false; } };" \
+      "}" >"$extension/extension.js"
+  fi
+  # Settings from a file of the session's own: the extension on, no notification banners over
+  # the window, no screen blanking.
+  export GSETTINGS_BACKEND=keyfile
+  mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+  printf '%s\n' "[org/gnome/shell]" "enabled-extensions=['unsafe-mode@vexa.test']" \
+    "[org/gnome/desktop/notifications]" "show-banners=false" "[org/gnome/desktop/session]" "idle-delay=uint32 0" \
+    >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+  # The shell asks the system bus for logind, accounts and more: a private one answers that
+  # none of them is there, instead of the machine's own.
+  session_start_system_bus
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || session_start_bus
+  # mutter's XWayland puts its socket where every X server does.
+  [ -d /tmp/.X11-unix ] || { mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
+  gnome-shell --headless --wayland --virtual-monitor "${1:-1024x768}" >"$session_dir/gnome-shell.log" 2>&1 &
+  session_track $!
+  # Ended by a signal, the shell crashes on its way out.
+  session_on_end gnome_stop
+  session_wait 20 gnome_started || session_fail "GNOME Shell did not start: $(tail -n 20 "$session_dir/gnome-shell.log")"
+  # The shell opens on its overview; the desktop shows the windows as they are.
+  gnome_eval "Main.overview.hide(); const seat = imports.gi.Clutter.get_default_backend().get_default_seat();
+    global.vexaPointer = seat.create_virtual_device(imports.gi.Clutter.InputDeviceType.POINTER_DEVICE);
+    global.vexaKeyboard = seat.create_virtual_device(imports.gi.Clutter.InputDeviceType.KEYBOARD_DEVICE); true" \
+    >/dev/null || session_fail "GNOME Shell's seat made no virtual devices"
+  export WAYLAND_DISPLAY=wayland-0
+  session_wait 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || session_fail "GNOME Shell has no Wayland socket"
+  # Its XWayland, with the authority file mutter made for it.
+  DISPLAY=$(gnome_eval "imports.gi.GLib.getenv('DISPLAY')" | tr -d '"')
+  XAUTHORITY=$(gnome_eval "imports.gi.GLib.getenv('XAUTHORITY')" | tr -d '"')
+  export DISPLAY XAUTHORITY
+  [ -n "$DISPLAY" ] || session_fail "GNOME Shell names no X display"
+}
+
+gnome_stop() {
+  gnome_eval "global.context.terminate(); true" && session_wait 5 gnome_gone
+}
+gnome_gone() { ! gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+  --method org.freedesktop.DBus.Peer.Ping; }
+
+gnome_screenshot() {
+  gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \
+    --method org.gnome.Shell.Screenshot.Screenshot false false "$1" >/dev/null
+}
+
+gnome_pointer_press() {
+  gnome_eval "const t = imports.gi.GLib.get_monotonic_time(), Clutter = imports.gi.Clutter;
+    global.vexaPointer.notify_absolute_motion(t, $1, $2);
+    global.vexaPointer.notify_button(t + 1000, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);
+    global.vexaPointer.notify_button(t + 2000, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED); true" >/dev/null
+}
+
+gnome_key() {
+  gnome_eval "const t = imports.gi.GLib.get_monotonic_time(), Clutter = imports.gi.Clutter;
+    global.vexaKeyboard.notify_keyval(t, $1, Clutter.KeyState.PRESSED);
+    global.vexaKeyboard.notify_keyval(t + 1000, $1, Clutter.KeyState.RELEASED); true" >/dev/null
+}
+
+# The verbs of desktops.sh.
+gnome_shoot() { gnome_screenshot "$1"; }
+gnome_press_screen() { gnome_pointer_press "$1" "$2"; }
+gnome_escape() { gnome_key 0xff1b; }
+gnome_minimise() { gnome_eval "$gnome_window.minimize(); true" >/dev/null; }
+gnome_restore() {
+  gnome_eval "const w = $gnome_window; w.unminimize(); w.activate(global.get_current_time()); true" >/dev/null
+}
+
+gnome_has_window() { [ "$(gnome_eval "$gnome_window ? true : false")" = true ]; }
+
+gnome_open() {
+  QT_QPA_PLATFORM=$(desktop_platform) "$1" 2>"$session_dir/vexa.log" &
+  desktop_vexa=$!
+  session_track "$desktop_vexa"
+  session_wait 20 gnome_has_window || session_fail "GNOME Shell shows no window titled Vexa: $(cat "$session_dir/vexa.log")"
+  gnome_x_window=
+  if desktop_xwayland; then
+    gnome_x_window=$(x_window_of "$desktop_vexa") || session_fail "no X window titled Vexa on GNOME Shell's XWayland"
+  fi
+}
+
+# What mutter knows of the window: the size of its client area (for a Wayland window the
+# frame it draws itself is in it), and the entry GNOME's own window tracker matches it to; for
+# an X window also what X tells.
+gnome_info() {
+  local fields
+  fields=$(gnome_eval "const w = $gnome_window, r = w.frame_rect_to_client_rect(w.get_frame_rect());
+    const app = imports.gi.Shell.WindowTracker.get_default().get_window_app(w);
+    ['title=' + w.get_title(), 'size=' + r.width + 'x' + r.height, 'maximisable=' + w.can_maximize(),
+     'minimisable=' + w.can_minimize(), 'entry=' + (app ? app.get_id() : 'none')].join('|')") ||
+    session_fail "GNOME Shell did not say what it knows of the window"
+  fields=${fields#\"}
+  tr '|' '\n' <<<"${fields%\"}"
+  [ -z "$gnome_x_window" ] || x_window_info "$gnome_x_window" | sed -n 's/^\(size\|wm_class\|entry\)=/x_\1=/p'
+}
