@@ -145,6 +145,38 @@ budget=$(sed -n 's/.*lengths \([0-9. ]*\) ms, gaps \([0-9. ]*\) ms.*/\1|\2/p' <<
 ((black_after <= budget)) || session_fail "the marks were black $black_after ms after the last press, over $budget ms"
 say "a game: the marks blue, then black $black_after ms after the last press (at most $budget ms)"
 
+# --- covered and uncovered, and the focus away and back: the game stays silent and shows what
+# it showed. The other window is an X client (xmessage), on XWayland where the game is not.
+# other_window X Y W H: opens it at (X, Y) of the screen, W x H, and waits until it is on top
+# of the game's window or beside it; sets other (its pid).
+other_window() {
+  xmessage -geometry "$3x$4+$1+$2" "another window" 2>/dev/null &
+  other=$!
+  session_track "$other"
+  session_wait 10 xdotool search --onlyvisible --class '^Xmessage$' || session_fail "the other window did not open"
+  sleep 2  # a second after losing the focus the game draws once more: see it answered, or not
+}
+close_other() {
+  kill "$other"
+  wait "$other" 2>/dev/null || true
+}
+if command -v xmessage >/dev/null; then
+  session_record_start "$session_dir/covered.raw"
+  other_window $((look_x - 20)) $((look_y - 60)) 360 460
+  desktop_look && [ -n "$look_x" ] && session_fail "the other window did not cover the game's: $look"
+  close_other
+  look_until '[ -n "$look_x" ]' || session_fail "uncovered, the game's window did not show again"
+  [ "$edges/$marks" = "$all_edges/KKKKKKKKK" ] || session_fail "uncovered, the window shows $look"
+  other_window $((look_x > 400 ? 0 : look_x + 340)) 0 300 200
+  close_other
+  sleep 1
+  session_record_stop
+  line=$("$report" --expect 0 "$session_dir/covered.raw") || session_fail "covered, uncovered, the focus away and back: $line"
+  desktop_look
+  [ "$edges/$marks" = "$all_edges/KKKKKKKKK" ] || session_fail "after the focus came back the window shows $look"
+  say "covered and uncovered, the focus away and back: silent, the same picture"
+fi
+
 # --- minimised and restored
 if desktop_can minimise; then
   desktop_minimise
