@@ -22,6 +22,9 @@ build=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/session.sh"
 source "$here/desktops.sh"
+# Qt's Wayland plugin and the libraries under it have no frame pointers: only the slow unwinder
+# names the frames that LeakSanitizer's suppressions match.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0
 desktop_probe=$build/tests/ui/qt/desktop/vexa-screenshot-probe
 report=$build/tests/ui/qt/desktop/tone-report
 desktop_use "$desktop"
