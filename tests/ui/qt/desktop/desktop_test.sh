@@ -35,15 +35,7 @@ now() { echo $(($(date +%s%N) / 1000000)); }
 alive() { kill -0 "$desktop_vexa" 2>/dev/null || session_fail "vexa died: $(tail -n 20 "$session_dir/vexa.log")"; }
 not_driven() { say "$1: not driven: $(desktop_cannot "$2")"; }
 
-# Where to press each of the 24 edges, at the middle of its bar, in the probe's order of edges;
-# twips / 15 = pixels.
-press_x=() press_y=()
-for a in 0 1 2 3; do
-  for i in 0 1 2; do press_x+=($(((960 + 1290 * i) / 15))) press_y+=($(((700 + 1200 * a) / 15))); done
-done
-for b in 0 1 2 3; do
-  for r in 0 1 2; do press_x+=($(((315 + 1290 * b) / 15))) press_y+=($(((1300 + 1200 * r) / 15))); done
-done
+press_x=("${session_press_x[@]}") press_y=("${session_press_y[@]}")
 new_game=(88 340)
 no_edges=000000000000000000000000
 all_edges=111111111111111111111111

@@ -189,12 +189,20 @@ session_pixels() {
 # The 24 edges in the window's own order (horizontal ones row by row, then vertical ones column
 # by column), each probed on its bar but off the lattice line through it, where only a drawn bar
 # is black. Twips / 15 = pixels.
-session_edge_probes=()
+# session_press_x and session_press_y: where a press draws each, the middle of its bar, in the
+# same order.
+session_edge_probes=() session_press_x=() session_press_y=()
 for a in 0 1 2 3; do
-  for i in 0 1 2; do session_edge_probes+=("$(((960 + 1290 * i) / 15)),$(((640 + 1200 * a) / 15))"); done
+  for i in 0 1 2; do
+    session_edge_probes+=("$(((960 + 1290 * i) / 15)),$(((640 + 1200 * a) / 15))")
+    session_press_x+=($(((960 + 1290 * i) / 15))) session_press_y+=($(((700 + 1200 * a) / 15)))
+  done
 done
 for b in 0 1 2 3; do
-  for r in 0 1 2; do session_edge_probes+=("$(((250 + 1290 * b) / 15)),$(((1300 + 1200 * r) / 15))"); done
+  for r in 0 1 2; do
+    session_edge_probes+=("$(((250 + 1290 * b) / 15)),$(((1300 + 1200 * r) / 15))")
+    session_press_x+=($(((315 + 1290 * b) / 15))) session_press_y+=($(((1300 + 1200 * r) / 15)))
+  done
 done
 unset a i b r
 

@@ -34,15 +34,7 @@ finish() {
   session_vexa_ended
 }
 
-# Where to press each of the 24 edges, at the middle of its bar, in the order of
-# session_edge_states. Twips / 15 = pixels.
-press_x=() press_y=()
-for a in 0 1 2 3; do
-  for i in 0 1 2; do press_x+=($(((960 + 1290 * i) / 15))) press_y+=($(((700 + 1200 * a) / 15))); done
-done
-for b in 0 1 2 3; do
-  for r in 0 1 2; do press_x+=($(((315 + 1290 * b) / 15))) press_y+=($(((1300 + 1200 * r) / 15))); done
-done
+press_x=("${session_press_x[@]}") press_y=("${session_press_y[@]}")
 new_game=(88 340) pass=(236 340) between_edges=(150 167)
 
 # look: reads the window from the X server. Sets edges, one character per edge (1 drawn,
