@@ -24,6 +24,7 @@ source "$here/session.sh"
 source "$here/desktops.sh"
 desktop_probe=$build/tests/ui/qt/desktop/vexa-screenshot-probe
 report=$build/tests/ui/qt/desktop/tone-report
+plasma_helpers=$build/tests/ui/qt/desktop/plasma
 desktop_use "$desktop"
 desktop_start "$build/src/ui/qt/vexa"
 
