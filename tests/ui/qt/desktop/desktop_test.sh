@@ -27,6 +27,7 @@ source "$here/desktops.sh"
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0
 desktop_probe=$build/tests/ui/qt/desktop/vexa-screenshot-probe
 report=$build/tests/ui/qt/desktop/tone-report
+plasma_helpers=$build/tests/ui/qt/desktop/plasma
 desktop_use "$desktop"
 desktop_start "$build/src/ui/qt/vexa"
 
