@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   auto yes = [](bool b) { return b ? "yes" : "no"; };
   // The board is found by its whole lattice.
   out << "board at " << seen->origin.x() << ',' << seen->origin.y() << " banner=" << yes(seen->banner)
-      << " lattice=yes bars=" << seen->bars << " edges=" << seen->edges << " new-game=" << yes(seen->newGame) << " pass=" << yes(seen->pass)
-      << " marks=" << seen->marks << '\n';
+      << " lattice=yes bars=" << seen->bars << " edges=" << seen->edges << " new-game=" << yes(seen->newGame)
+      << " pass=" << yes(seen->pass) << " marks=" << seen->marks << '\n';
   return 0;
 }
