@@ -43,6 +43,8 @@ struct Options {
 
 constexpr double kStartMs = 30000;  // the sanitizer build starts slowly on a loaded machine
 constexpr double kAnswerMs = 10000;
+// How long the window must stay unchanged before a picture that breaks a rule is trusted.
+constexpr double kSecondLookQuietMs = 300;
 constexpr int kPressesPerGame = 400;  // a game has 24 edges; the rest are the odd extra presses
 constexpr long kFirstRssGame = 10, kLastRssGame = 1000;
 constexpr long kRssSlackKib = 1024;
@@ -128,7 +130,14 @@ class Soak {
       gamePresses_.push_back(press);
       Picture after;
       if (!Look(after)) return 1;
-      if (const auto broken = vexa::window_soak::CheckPress(shown_, press, after)) {
+      auto broken = vexa::window_soak::CheckPress(shown_, press, after);
+      // On a loaded machine the press, or the paint it asks for, can reach the server after
+      // the pings have gone round: a picture that breaks a rule is looked at again once the
+      // window has stayed unchanged for longer, and a changed picture is the one checked.
+      bool changed = false;
+      if (broken && !LookAgain(after, changed)) return 1;
+      if (changed) broken = vexa::window_soak::CheckPress(shown_, press, after);
+      if (broken) {
         Broken(broken->rule, broken->detail, shown_, after);
         return 1;
       }
@@ -152,8 +161,10 @@ class Soak {
                 finished_, abandoned_, presses_, static_cast<unsigned long long>(options_.seed));
     std::printf("  resident memory: %s after game %ld, %s after game %ld, %ld KiB after the last\n",
                 Kib(rssFirst_).c_str(), kFirstRssGame, Kib(rssLast_).c_str(), kLastRssGame, rssEnd);
-    std::printf("  %.1f s, %.1f ms a press; %ld paints came after the window had settled\n", (NowMs() - start) / 1e3,
-                (NowMs() - start) / static_cast<double>(presses_), latePaints_);
+    std::printf(
+        "  %.1f s, %.1f ms a press; %ld paints came after the window had settled, %ld of them after a %.0f ms wait\n",
+        (NowMs() - start) / 1e3, (NowMs() - start) / static_cast<double>(presses_), latePaints_, secondLooks_,
+        kSecondLookQuietMs);
     if (rssFirst_ > 0 && rssLast_ > 0 && rssLast_ - rssFirst_ > kRssSlackKib) {
       std::printf("FAIL: resident memory grew by %ld KiB from game %ld to game %ld\n", rssLast_ - rssFirst_,
                   kFirstRssGame, kLastRssGame);
@@ -199,9 +210,10 @@ class Soak {
   }
 
   // Waits for the window to answer, checks that the program still runs, and reads the picture.
-  bool Look(Picture& picture) {
+  bool Look(Picture& picture) { return Look(picture, static_cast<double>(options_.quietMs)); }
+  bool Look(Picture& picture, double quietMs) {
     std::string error;
-    const bool settled = window_->Settle(static_cast<double>(options_.quietMs), kAnswerMs, error);
+    const bool settled = window_->Settle(quietMs, kAnswerMs, error);
     // A program that has gone is reported as such: its window goes with it.
     if (!settled && window_->Gone()) Exited(2000);
     if (exited_ || Exited(0)) return Stop(Ended());
@@ -215,6 +227,20 @@ class Soak {
       return Stop(what);
     }
     picture = reading.picture;
+    return true;
+  }
+
+  // Looks again after the longer quiet wait; where the window shows something else now, sets
+  // changed, replaces picture and counts the late paint. False where the look failed.
+  bool LookAgain(Picture& picture, bool& changed) {
+    Picture now;
+    if (!Look(now, kSecondLookQuietMs)) return false;
+    changed = now != picture;
+    if (changed) {
+      ++latePaints_;
+      ++secondLooks_;
+      picture = now;
+    }
     return true;
   }
 
@@ -316,7 +342,7 @@ class Soak {
   Picture shown_, before_;
   std::vector<Press> gamePresses_;
   bool over_ = false;
-  long finished_ = 0, abandoned_ = 0, presses_ = 0, latePaints_ = 0;
+  long finished_ = 0, abandoned_ = 0, presses_ = 0, latePaints_ = 0, secondLooks_ = 0;
   long rssFirst_ = -1, rssLast_ = -1;
 };
 
