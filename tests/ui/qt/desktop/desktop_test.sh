@@ -127,7 +127,7 @@ done
 # The end: blue while the tones sound, then black.
 look_until '[ "$marks" = KKKKKKKKK ] && [ $blue = yes ]' 10 ||
   session_fail "the finished game showed ${blue/no/no blue marks, }now $marks"
-black_after=$(($(now) - pressed_at))
+black_after=$((look_at - pressed_at))
 sleep 0.5
 session_record_stop
 alive

@@ -15,7 +15,8 @@
 #                                #   desktop matches it to); for an X window of XWayland also
 #                                #   x_wm_class and x_entry, the entry that its class names
 #   desktop_look                 # a screenshot, read: sets look (the probe's line), look_x and
-#                                # look_y (the client area on the screen), edges and marks
+#                                # look_y (the client area on the screen), edges, marks, and
+#                                # look_at, the moment (ms) by which the screen was so
 #   desktop_press X Y            # a real pointer press and release at (X, Y) of the client area
 #   desktop_escape               # Esc typed on the keyboard, the window having the focus
 #   desktop_minimise, desktop_restore
@@ -24,13 +25,17 @@
 #
 # A desktop NAME defines NAME_start, NAME_open PROGRAM (starts it, sets desktop_vexa, returns
 # once the desktop manages its window), NAME_info, NAME_shoot FILE (the whole screen as PNG),
-# and, where it can, NAME_press_screen X Y, NAME_escape, NAME_minimise and NAME_restore; where it
-# cannot, desktop_cannot_NAME_VERB holds the reason.
+# and, where it can, NAME_shoot_area FILE X Y W H (that part of the screen), NAME_press_screen
+# X Y, NAME_escape, NAME_minimise and NAME_restore; where it cannot, desktop_cannot_NAME_VERB
+# holds the reason. Where the game cannot tell a window
+# wholly covered from a minimised one, desktop_partly_covered_NAME says why, and the check of
+# covering leaves the top of the window showing.
 
 desktop_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 desktop_kind=
 desktop_family=
 desktop_vexa=
+desktop_x_window=
 desktop_probe=${desktop_probe:-}
 
 desktop_use() {
@@ -81,14 +86,30 @@ desktop_info() { "${desktop_family}_info"; }
 
 desktop_board_shown() { desktop_look && [ -n "$look_x" ]; }
 
+# Once the board is found, a desktop that can shoot part of the screen shoots only the window
+# and a margin around it (desktop_area, X Y W H), until the board is not found there: a sixth
+# of the pixels to grab, encode and read, so that a look on a loaded machine sees a change
+# within a tenth of a second or so, not half a second.
+desktop_area=
 desktop_look() {
   look= look_x= look_y= edges= marks=
-  "${desktop_family}_shoot" "$session_dir/screen.png" || return 1
+  local area=(0 0)
+  if [ -n "$desktop_area" ] && declare -F "${desktop_family}_shoot_area" >/dev/null; then
+    area=($desktop_area)
+    "${desktop_family}_shoot_area" "$session_dir/screen.png" "${area[@]}" 2>/dev/null || area=(0 0)
+  fi
+  if [ "${#area[@]}" = 2 ]; then
+    "${desktop_family}_shoot" "$session_dir/screen.png" || return 1
+  fi
+  look_at=$(($(date +%s%N) / 1000000))  # the screen was as the shot shows it by then
+  desktop_area=
   look=$("$desktop_probe" "$session_dir/screen.png") || return 1
-  look_x=$(sed -n 's/^board at \([0-9]*\),.*/\1/p' <<<"$look")
-  look_y=$(sed -n 's/^board at [0-9]*,\([0-9]*\) .*/\1/p' <<<"$look")
-  edges=$(sed -n 's/.* edges=\([01]*\) .*/\1/p' <<<"$look")
-  marks=${look##* marks=}
+  [[ $look =~ ^board\ at\ ([0-9]+),([0-9]+)\ (.*\ edges=([01]+)\ .*\ marks=(.*))$ ]] || return 1
+  look_x=$((area[0] + BASH_REMATCH[1])) look_y=$((area[1] + BASH_REMATCH[2]))
+  edges=${BASH_REMATCH[4]} marks=${BASH_REMATCH[5]}
+  look="board at $look_x,$look_y ${BASH_REMATCH[3]}"
+  local x=$((look_x > 40 ? look_x - 40 : 0)) y=$((look_y > 60 ? look_y - 60 : 0))
+  desktop_area="$x $y $((look_x - x + 342)) $((look_y - y + 408))"
 }
 
 desktop_press() { "${desktop_family}_press_screen" $((look_x + $1)) $((look_y + $2)); }
@@ -114,6 +135,25 @@ x_window_info() {
   echo "entry=$(basename "${entry:-none}")"
 }
 
+# On a compositor with XWayland beside it (GNOME, Plasma): starts PROGRAM on the desktop's
+# platform, waits until HAS_WINDOW (a command) finds its window, else fails naming COMPOSITOR,
+# and sets desktop_x_window to its X window through XWayland, empty when native.
+desktop_open_on_compositor() {
+  local program=$1 has_window=$2 compositor=$3
+  QT_QPA_PLATFORM=$(desktop_platform) "$program" 2>"$session_dir/vexa.log" &
+  desktop_vexa=$!
+  session_track "$desktop_vexa"
+  session_wait 20 "$has_window" || session_fail "$compositor shows no window of vexa: $(cat "$session_dir/vexa.log")"
+  desktop_x_window=
+  if desktop_xwayland; then
+    desktop_x_window=$(x_window_of "$desktop_vexa") || session_fail "no X window titled Vexa on $compositor's XWayland"
+  fi
+}
+# What X tells of desktop_x_window, where there is one, as x_size, x_wm_class and x_entry.
+desktop_x_info() {
+  [ -z "$desktop_x_window" ] || x_window_info "$desktop_x_window" | sed -n 's/^\(size\|wm_class\|entry\)=/x_\1=/p'
+}
+
 # openbox: a window manager on Xvfb, driven with XTest (xdotool) and read with xwd (import).
 openbox_start() {
   session_start_x
@@ -137,6 +177,7 @@ openbox_info() {
 }
 
 openbox_shoot() { import -window root "$1"; }
+openbox_shoot_area() { import -window root -crop "$4x$5+$2+$3" +repage "$1"; }
 openbox_press_screen() { xdotool mousemove "$1" "$2" click 1; }
 openbox_escape() { xdotool windowfocus --sync "$openbox_window" key Escape 2>/dev/null; }
 openbox_minimise() { xdotool windowminimize --sync "$openbox_window"; }

@@ -107,6 +107,10 @@ gnome_key() {
 
 # The verbs of desktops.sh.
 gnome_shoot() { gnome_screenshot "$1"; }
+gnome_shoot_area() {
+  gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \
+    --method org.gnome.Shell.Screenshot.ScreenshotArea "$2" "$3" "$4" "$5" false "$1" >/dev/null
+}
 gnome_press_screen() { gnome_pointer_press "$1" "$2"; }
 gnome_escape() { gnome_key 0xff1b; }
 gnome_minimise() { gnome_eval "$gnome_window.minimize(); true" >/dev/null; }
@@ -116,16 +120,7 @@ gnome_restore() {
 
 gnome_has_window() { [ "$(gnome_eval "$gnome_window ? true : false")" = true ]; }
 
-gnome_open() {
-  QT_QPA_PLATFORM=$(desktop_platform) "$1" 2>"$session_dir/vexa.log" &
-  desktop_vexa=$!
-  session_track "$desktop_vexa"
-  session_wait 20 gnome_has_window || session_fail "GNOME Shell shows no window titled Vexa: $(cat "$session_dir/vexa.log")"
-  gnome_x_window=
-  if desktop_xwayland; then
-    gnome_x_window=$(x_window_of "$desktop_vexa") || session_fail "no X window titled Vexa on GNOME Shell's XWayland"
-  fi
-}
+gnome_open() { desktop_open_on_compositor "$1" gnome_has_window "GNOME Shell"; }
 
 # What mutter knows of the window: the size of its client area (for a Wayland window the
 # frame it draws itself is in it), and the entry GNOME's own window tracker matches it to; for
@@ -139,5 +134,5 @@ gnome_info() {
     session_fail "GNOME Shell did not say what it knows of the window"
   fields=${fields#\"}
   tr '|' '\n' <<<"${fields%\"}"
-  [ -z "$gnome_x_window" ] || x_window_info "$gnome_x_window" | sed -n 's/^\(size\|wm_class\|entry\)=/x_\1=/p'
+  desktop_x_info
 }

@@ -109,16 +109,7 @@ EOF
 }
 plasma_has_window() { [[ $(plasma_window) == title=* ]]; }
 
-plasma_open() {
-  QT_QPA_PLATFORM=$(desktop_platform) "$1" 2>"$session_dir/vexa.log" &
-  desktop_vexa=$!
-  session_track "$desktop_vexa"
-  session_wait 20 plasma_has_window || session_fail "KWin manages no window of vexa: $(cat "$session_dir/vexa.log")"
-  plasma_x_window=
-  if desktop_xwayland; then
-    plasma_x_window=$(x_window_of "$desktop_vexa") || session_fail "no X window titled Vexa on KWin's XWayland"
-  fi
-}
+plasma_open() { desktop_open_on_compositor "$1" plasma_has_window KWin; }
 
 # What KWin knows of the window, and the desktop entry it matches the window to (its
 # desktopFileName, which it takes on Wayland from the app id and on X from the window's
@@ -130,13 +121,13 @@ plasma_info() {
   grep -v '^desktopFileName=' <<<"$fields"
   entry=$(sed -n 's/^desktopFileName=//p' <<<"$fields")
   entry=${entry%.desktop}
-  if [ -z "$plasma_x_window" ]; then
+  if [ -z "$desktop_x_window" ]; then
     echo "entry=${entry:-none}.desktop"
   else
     # KWin 5 gives an X window no desktopFileName of its own, and Qt 6.4 sets no
     # _KDE_NET_WM_DESKTOP_FILE: its entry is then for the task bars to find by the class.
     [ -z "$entry" ] || echo "entry=$entry.desktop"
-    x_window_info "$plasma_x_window" | sed -n 's/^\(size\|wm_class\|entry\)=/x_\1=/p'
+    desktop_x_info
   fi
 }
 
@@ -152,6 +143,7 @@ EOF
 
 # The verbs of desktops.sh.
 plasma_shoot() { import -display "$plasma_screen" -window root "$1"; }
+plasma_shoot_area() { import -display "$plasma_screen" -window root -crop "$4x$5+$2+$3" +repage "$1"; }
 plasma_press_screen() { plasma_input click "$1" "$2"; }
 plasma_escape() { plasma_input key 1; }  # KEY_ESC
 plasma_minimise() { plasma_window_do 'w.minimized = true;' || session_fail "KWin did not minimise the window"; }
