@@ -84,6 +84,7 @@ Form1::Form1(RandomSource& random, Beeper& beeper, const QString& fontFamily, QW
       command2_(new QPushButton(QStringLiteral("Pass"), this)),
       events_(*this, random) {
   setWindowTitle(QStringLiteral("Vexa"));
+  clock_.start();
   setFixedSize(ToPixels({0, 0, kClientWidth, kClientHeight}).size());
   setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers every pixel
 
@@ -308,24 +309,25 @@ void Form1::showEvent(QShowEvent* event) {
 
 void Form1::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  hidden_ = true;
+  away_.Hidden();
 }
 
 void Form1::NoteExposure() {
   if (!window()->windowHandle()->isExposed()) {
-    hidden_ = true;
+    away_.Unexposed(clock_.elapsed());
     return;
   }
   CameBack();
 }
 
 void Form1::CameBack() {
-  // Hidden and shown, unexposed and exposed, or both: whichever tells of it first.
-  if (std::exchange(hidden_, false)) {
+  if (away_.Back(clock_.elapsed())) {
     paintOnExpose_ = true;
     update();
   }
 }
+
+bool Form1::OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
@@ -333,12 +335,17 @@ void Form1::changeEvent(QEvent* event) {
     Redraw();
     update();
   }
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow() &&
-      QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+}
+
+bool Form1::event(QEvent* event) {
+  // The window's focus gone: WindowDeactivate reaches the form whether it is the window or
+  // sits in a frame of its own, where no ActivationChange comes to it.
+  if (event->type() == QEvent::WindowDeactivate && OnWayland()) {
     QTimer::singleShot(kFrameAfterDeactivationMs, this, [this] {
       if (!isActiveWindow()) update();
     });
   }
+  return QWidget::event(event);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {

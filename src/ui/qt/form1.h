@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "away_watch.h"
 #include "beeper.h"
 #include "game/random_source.h"
 #include "ui/form1_events.h"
@@ -70,6 +72,7 @@ class Form1 final : public QWidget, public WindowOps {
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // One drawing operation since the last Clear, kept so that the picture can be drawn again
@@ -126,6 +129,10 @@ class Form1 final : public QWidget, public WindowOps {
   // window draws a frame kFrameAfterDeactivationMs after losing the focus, once a minimising
   // animation is over.
   static constexpr int kFrameAfterDeactivationMs = 1000;
+  // On Wayland, how long the surface must stay unexposed to count as away (AwayWatch): far
+  // longer than a loaded compositor takes to answer a frame late, far shorter than a minimise.
+  static constexpr long long kLeastUnexposedMs = 500;
+  static bool OnWayland();
   void DeliverKey(QKeyEvent* event);
 
   Beeper& beeper_;
@@ -140,7 +147,10 @@ class Form1 final : public QWidget, public WindowOps {
   QColor foreColour_ = Qt::black;
 
   bool shownBefore_ = false;
-  bool hidden_ = false;  // off the screen since the game last painted there
+  // Off the screen since the game last painted there, as the window is told of it; the clock
+  // gives the times it compares.
+  AwayWatch away_{OnWayland() ? kLeastUnexposedMs : 0};
+  QElapsedTimer clock_;
   bool paintOnExpose_ = false;
   bool paintWaiting_ = false;  // a Paint waits for the server to show the window
   bool painting_ = false;

@@ -157,8 +157,16 @@ close_other() {
   wait "$other" 2>/dev/null || true
 }
 if command -v xmessage >/dev/null; then
+  # Over the whole window, or, where the desktop cannot tell that from a minimise, over all but
+  # its title bar and the top of its client area.
+  cover_top=$((look_y - 60))
+  partly=desktop_partly_covered_${desktop_kind//-/_}
+  if [ -n "${!partly:-}" ]; then
+    say "covered: not wholly: ${!partly}"
+    cover_top=$((look_y + 12))
+  fi
   session_record_start "$session_dir/covered.raw"
-  other_window $((look_x - 20)) $((look_y - 60)) 360 460
+  other_window $((look_x - 20)) "$cover_top" 360 460
   desktop_look && [ -n "$look_x" ] && session_fail "the other window did not cover the game's: $look"
   close_other
   look_until '[ -n "$look_x" ]' || session_fail "uncovered, the game's window did not show again"

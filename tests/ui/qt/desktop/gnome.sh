@@ -106,6 +106,10 @@ gnome_key() {
 }
 
 # The verbs of desktops.sh.
+# mutter answers no frame of a Wayland window that another covers wholly, as of a minimised
+# one; Qt then takes the window for hidden, and uncovered it shows the end again.
+desktop_partly_covered_gnome="mutter answers no frame of a wholly covered Wayland window, as of a minimised one"
+
 gnome_shoot() { gnome_screenshot "$1"; }
 gnome_shoot_area() {
   gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \
