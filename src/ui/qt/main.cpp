@@ -43,10 +43,6 @@ int main(int argc, char** argv) {
   QObject::connect(&form, &vexa::Form1::ended, &app, &QCoreApplication::quit);
   std::unique_ptr<vexa::ClientFrame> frame;
   if (vexa::ClientFrame::Needed()) frame = std::make_unique<vexa::ClientFrame>(form);
-  if (frame) {
-    frame->show();
-  } else {
-    form.show();
-  }
+  form.window()->show();  // the frame, where the window has one of its own
   return app.exec();
 }
