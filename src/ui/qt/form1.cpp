@@ -18,6 +18,7 @@
 #include "display_sync.h"
 #include "key_codes.h"
 #include "ui/board_geometry.h"
+#include "wayland_display.h"
 
 namespace vexa {
 
@@ -327,7 +328,7 @@ void Form1::CameBack() {
   }
 }
 
-bool Form1::OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+bool Form1::OnWayland() { return QtWaylandDisplay() != nullptr; }
 
 void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
