@@ -133,10 +133,11 @@ class Soak {
       auto broken = vexa::window_soak::CheckPress(shown_, press, after);
       // On a loaded machine the press, or the paint it asks for, can reach the server after
       // the pings have gone round: a picture that breaks a rule is looked at again once the
-      // window has stayed unchanged for longer, and a changed picture is the one checked.
-      bool changed = false;
-      if (broken && !LookAgain(after, changed)) return 1;
-      if (changed) broken = vexa::window_soak::CheckPress(shown_, press, after);
+      // window has stayed unchanged for longer, and the picture then shown is the one checked.
+      if (broken) {
+        if (!LookAgain(after)) return 1;
+        broken = vexa::window_soak::CheckPress(shown_, press, after);
+      }
       if (broken) {
         Broken(broken->rule, broken->detail, shown_, after);
         return 1;
@@ -230,13 +231,12 @@ class Soak {
     return true;
   }
 
-  // Looks again after the longer quiet wait; where the window shows something else now, sets
-  // changed, replaces picture and counts the late paint. False where the look failed.
-  bool LookAgain(Picture& picture, bool& changed) {
+  // Looks again after the longer quiet wait; where the window shows something else now,
+  // replaces picture and counts the late paint. False where the look failed.
+  bool LookAgain(Picture& picture) {
     Picture now;
     if (!Look(now, kSecondLookQuietMs)) return false;
-    changed = now != picture;
-    if (changed) {
+    if (now != picture) {
       ++latePaints_;
       ++secondLooks_;
       picture = now;
