@@ -93,19 +93,19 @@ desktop_board_shown() { desktop_look && [ -n "$look_x" ]; }
 desktop_area=
 desktop_look() {
   look= look_x= look_y= edges= marks=
-  local area=(0 0)
-  if [ -n "$desktop_area" ] && declare -F "${desktop_family}_shoot_area" >/dev/null; then
-    area=($desktop_area)
-    "${desktop_family}_shoot_area" "$session_dir/screen.png" "${area[@]}" 2>/dev/null || area=(0 0)
-  fi
-  if [ "${#area[@]}" = 2 ]; then
+  # The shot's top-left corner on the screen.
+  local shot_x=0 shot_y=0
+  if [ -n "$desktop_area" ] && declare -F "${desktop_family}_shoot_area" >/dev/null &&
+    "${desktop_family}_shoot_area" "$session_dir/screen.png" $desktop_area 2>/dev/null; then
+    read -r shot_x shot_y _ <<<"$desktop_area"
+  else
     "${desktop_family}_shoot" "$session_dir/screen.png" || return 1
   fi
   look_at=$(($(date +%s%N) / 1000000))  # the screen was as the shot shows it by then
   desktop_area=
   look=$("$desktop_probe" "$session_dir/screen.png") || return 1
   [[ $look =~ ^board\ at\ ([0-9]+),([0-9]+)\ (.*\ edges=([01]+)\ .*\ marks=(.*))$ ]] || return 1
-  look_x=$((area[0] + BASH_REMATCH[1])) look_y=$((area[1] + BASH_REMATCH[2]))
+  look_x=$((shot_x + BASH_REMATCH[1])) look_y=$((shot_y + BASH_REMATCH[2]))
   edges=${BASH_REMATCH[4]} marks=${BASH_REMATCH[5]}
   look="board at $look_x,$look_y ${BASH_REMATCH[3]}"
   local x=$((look_x > 40 ? look_x - 40 : 0)) y=$((look_y > 60 ? look_y - 60 : 0))
