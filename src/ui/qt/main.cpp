@@ -7,17 +7,21 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <iostream>
 #include <memory>
 #include <system_error>
 #include <thread>
 
 #include "client_frame.h"
+#include "command_line.h"
+#include "display_connect_guard.h"
 #include "form1.h"
 #include "game/random_source.h"
 #include "org.vexa.Vexa.xpm"
 #include "pulse_beeper.h"
 
 int main(int argc, char** argv) {
+  if (const auto status = vexa::AnswerInformationOption(argc, argv, std::cout)) return *status;
   // fontconfig reads its whole configuration when it is first used, which takes longer than
   // anything else on the way to the first frame; it reads it here while Qt connects to the
   // display, and is done before the window asks for a font. Without a thread, Qt reads it later.
@@ -27,7 +31,9 @@ int main(int argc, char** argv) {
   } catch (const std::system_error&) {
   }
   // Qt takes the options it knows (-platform, -display, ...); the game reads nothing else.
+  vexa::DisplayConnectGuard displayGuard;
   QApplication app(argc, argv);
+  displayGuard.Connected();
   if (fontSetup.joinable()) fontSetup.join();
   // The desktop entry the window belongs to: by this app id on Wayland; on X by the class of
   // WM_CLASS, which Qt takes from the application's name and the entry names as its
