@@ -180,6 +180,8 @@ TEST(DecisionMoves, TheGiveAwayEdgeAndTheTwoBoxRule) {
       {"two boxes, regions 3, 3, 2: the second smallest is 3, the split cell", {3, 3, 2}, 0, 2, {3, 6}},
       {"two boxes, two regions: the split cell", {3, 2}, 4, 2, {3, 6}},
       {"two boxes, regions 1, 1, 1, none yet: 0 + 2 + 1 is not above 4, the split cell", {1, 1, 1}, 0, 2, {3, 6}},
+      {"two boxes, regions 2, 1, 1, none yet: 0 + 2 + 2 is exactly 4, not above, the split cell", {2, 1, 1}, 0, 2, {3, 6}},
+      {"two boxes, regions 2, 1, 1, one already: 1 + 2 + 2 is 5, the alternative edge", {2, 1, 1}, 1, 2, {7, 4}},
   };
   // clang-format on
   for (const Case& c : cases) {
