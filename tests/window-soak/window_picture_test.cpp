@@ -11,6 +11,7 @@
 
 #include "form1.h"
 #include "picture_text.h"
+#include "sound_here.h"
 #include "support/board_picture.h"
 #include "ui/board_geometry.h"
 #include "window_picture.h"
@@ -76,11 +77,12 @@ class WindowPictureTest : public QObject {
  private:
   NoRandom random;
   WatchingBeeper beeper;
+  SoundHere sound{beeper};
   std::unique_ptr<Form1> form;
 
   // The window showing a board, painted the way it paints itself.
   void Show(const BoardGrid& board, bool passEnabled) {
-    form = std::make_unique<Form1>(random, beeper);
+    form = std::make_unique<Form1>(random, sound);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(form->devicePixelRatio(), 1.0);
@@ -126,6 +128,7 @@ class WindowPictureTest : public QObject {
       seen << (reading.unclear.empty() ? Text(reading.picture) : QString::fromStdString(reading.unclear.front()));
     };
     Show(kFinished, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->Beeping(), 10000);
     beeper.whileSounding = nullptr;
     const QString black =
         Text(test::FromText({"+-+-+-+", "|X|O|X|", "+-+-+-+", "|O|O|X|", "+-+-+-+", "|O|X|O|", "+-+-+-+"}, false));

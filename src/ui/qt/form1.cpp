@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -76,9 +78,9 @@ int ShiftCode(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-Form1::Form1(RandomSource& random, Beeper& beeper, const QString& fontFamily, QWidget* parent)
+Form1::Form1(RandomSource& random, BeepSound& sound, const QString& fontFamily, QWidget* parent)
     : QWidget(parent),
-      beeper_(beeper),
+      sound_(sound),
       family_(fontFamily),
       picture_(NewPicture(devicePixelRatio(), palette().color(QPalette::Window))),
       command1_(new QPushButton(QStringLiteral("New game"), this)),
@@ -99,8 +101,8 @@ Form1::Form1(RandomSource& random, Beeper& beeper, const QString& fontFamily, QW
   command1_->setFocus();
   command1_->installEventFilter(this);
   command2_->installEventFilter(this);
-  connect(command1_, &QPushButton::clicked, this, [this] { events_.Command1_Click(); });
-  connect(command2_, &QPushButton::clicked, this, [this] { events_.Command2_Click(); });
+  connect(command1_, &QPushButton::clicked, this, [this] { Deliver([this] { events_.Command1_Click(); }); });
+  connect(command2_, &QPushButton::clicked, this, [this] { Deliver([this] { events_.Command2_Click(); }); });
 
   if (const QScreen* where = screen()) move(where->availableGeometry().center() - rect().center());
 
@@ -192,17 +194,69 @@ void Form1::NewLine() {
 
 void Form1::Beep() {
   showPressAtOnce_ = false;
-  // The picture as it stands is on the screen while the beep sounds: painted, and taken by the
-  // X server or the Wayland compositor before the tone starts.
+  owed_.push_back(picture_);  // shares the pixels until the game draws on
+  if (!sounding_) SoundNext();
+}
+
+void Form1::SoundNext() {
+  sounding_ = true;
+  shown_ = std::move(owed_.front());
+  owed_.pop_front();
+  // The picture of the beep's moment is on the screen while it sounds: painted, and taken by
+  // the X server or the Wayland compositor before the tone starts.
   ShowNow();
   WaitForDisplay();
-  if (!beeper_.Beep()) QApplication::beep();
+  const QPointer<Form1> alive(this);
+  sound_.Start([alive](bool heard) {
+    if (alive == nullptr) return;
+    QMetaObject::invokeMethod(
+        alive,
+        [alive, heard] {
+          if (alive != nullptr) alive->Heard(heard);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void Form1::Heard(bool heard) {
+  if (!sounding_) return;  // the program has ended meanwhile
+  if (!heard) QApplication::beep();
+  if (!owed_.empty()) {
+    SoundNext();
+    return;
+  }
+  sounding_ = false;
+  shown_.reset();
+  update();
+  DeliverWaiting();
+}
+
+void Form1::Deliver(std::function<void()> event) {
+  if (ended_) return;
+  if (sounding_) {
+    waiting_.push_back(std::move(event));
+    return;
+  }
+  event();
+}
+
+void Form1::DeliverWaiting() {
+  while (!sounding_ && !ended_ && !waiting_.empty()) {
+    const std::function<void()> event = std::move(waiting_.front());
+    waiting_.pop_front();
+    event();
+  }
 }
 
 void Form1::EnablePass(bool enabled) { command2_->setEnabled(enabled); }
 
 void Form1::Quit() {
   ended_ = true;
+  // What is owed is dropped; a beep sounding is cut short as the program ends.
+  sounding_ = false;
+  owed_.clear();
+  shown_.reset();
+  waiting_.clear();
   window()->close();  // the frame too, where the window has one of its own
   emit ended();
 }
@@ -277,7 +331,7 @@ void Form1::ShowNow() {
 void Form1::paintEvent(QPaintEvent* /*event*/) {
   if (picture_.devicePixelRatio() != devicePixelRatio()) Redraw();
   painting_ = true;
-  QPainter(this).drawImage(QPointF(0, 0), picture_);
+  QPainter(this).drawImage(QPointF(0, 0), Picture());
   painting_ = false;
   // Back on the screen after being hidden or minimised: the game paints itself again, once
   // the kept picture is showing, so that a finished game is seen while it beeps.
@@ -292,7 +346,7 @@ void Form1::PaintOnceShown(int triesLeft) {
       return;
     }
     paintWaiting_ = false;
-    events_.Paint();
+    Deliver([this] { events_.Paint(); });
   });
 }
 
@@ -351,12 +405,25 @@ bool Form1::event(QEvent* event) {
 
 void Form1::mousePressEvent(QMouseEvent* event) {
   const QPointF twips = event->position() * kTwipsPerPixel;
+  const int button = ButtonCode(event->button()), shift = ShiftCode(event->modifiers());
+  Deliver([this, button, shift, twips] { Press(button, shift, twips.x(), twips.y()); });
+}
+
+void Form1::Press(int button, int shift, double x, double y) {
   showPressAtOnce_ = true;
-  events_.MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), twips.x(), twips.y());
+  events_.MouseDown(button, shift, x, y);
   showPressAtOnce_ = false;
 }
 
-void Form1::DeliverKey(QKeyEvent* event) { events_.KeyDown(KeyCodeOf(event->key())); }
+void Form1::DeliverKey(QKeyEvent* event) {
+  const int code = KeyCodeOf(event->key());
+  // Esc ends the program at once, whatever is owed; other keys take their turn.
+  if (code == kEscapeCode) {
+    events_.KeyDown(code);
+    return;
+  }
+  Deliver([this, code] { events_.KeyDown(code); });
+}
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Expose && watched == window()->windowHandle()) NoteExposure();

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,13 +31,20 @@ namespace vexa {
 // screen's device pixel ratio, and hands its events to Form1Events. Ordinary repaints show the
 // kept picture; the game's own Paint runs only when the window becomes visible: when it opens,
 // and each time it is on the screen again after it was not.
+//
+// A beep is owed, not waited for: the window keeps the picture of the moment the game beeped,
+// and shows it while that beep sounds, one beep after the other; the game's handler returns at
+// once, and the window goes on painting and answering its desktop meanwhile. An event that
+// comes while beeps are owed is handed to the game once they have sounded, in the order events
+// came, as the game would have taken it had the beeps held the window; only Esc and closing the
+// window end the program at once, the sound cut short.
 class Form1 final : public QWidget, public WindowOps {
   Q_OBJECT
 
  public:
   // The window font is fontFamily, bold; "Courier New" resolves to a metric-compatible face
   // through fontconfig.
-  Form1(RandomSource& random, Beeper& beeper, const QString& fontFamily = QStringLiteral("Courier New"),
+  Form1(RandomSource& random, BeepSound& sound, const QString& fontFamily = QStringLiteral("Courier New"),
         QWidget* parent = nullptr);
 
   void Clear() override;
@@ -57,8 +65,11 @@ class Form1 final : public QWidget, public WindowOps {
   // puts them; false when each mark is centred in its box's square instead. Found out when
   // first needed, which spares start-up the large font.
   bool MarksAtTextPosition();
-  // The kept picture, at the device pixel ratio it was drawn for.
-  const QImage& Picture() const { return picture_; }
+  // The picture the window shows: while a beep sounds, the one of the moment it was owed;
+  // otherwise the kept one. At the device pixel ratio it was drawn for.
+  const QImage& Picture() const { return shown_ ? *shown_ : picture_; }
+  // Whether beeps are owed or sounding, and so events wait.
+  bool Beeping() const { return sounding_; }
 
  signals:
   // Esc: the window has closed and the program is to end.
@@ -106,6 +117,13 @@ class Form1 final : public QWidget, public WindowOps {
   // Puts the picture on the screen before the handler goes on, when the window is showing.
   static void WaitForDisplay();
   void ShowNow();
+  // The next owed beep: its picture shown and on the display, then sounded.
+  void SoundNext();
+  void Heard(bool heard);
+  // Hands an event to the game now, or once the beeps owed have sounded.
+  void Deliver(std::function<void()> event);
+  void DeliverWaiting();
+  void Press(int button, int shift, double x, double y);
   // Runs the game's Paint once the server shows the whole window, asking again every
   // kShownRetryMs up to triesLeft times; past the last try the Paint runs anyway. Qt takes the
   // window for exposed once the window itself is mapped, while the manager's frame may still
@@ -135,7 +153,7 @@ class Form1 final : public QWidget, public WindowOps {
   static bool OnWayland();
   void DeliverKey(QKeyEvent* event);
 
-  Beeper& beeper_;
+  BeepSound& sound_;
   QString family_;
   std::optional<bool> marksAtTextPosition_;
 
@@ -156,6 +174,11 @@ class Form1 final : public QWidget, public WindowOps {
   bool painting_ = false;
   bool showPressAtOnce_ = false;
   bool ended_ = false;
+
+  std::deque<QImage> owed_;                    // the picture of each beep owed, first to sound first
+  std::optional<QImage> shown_;                // the picture of the beep sounding
+  bool sounding_ = false;                      // a beep sounds; more may be owed
+  std::deque<std::function<void()>> waiting_;  // events that came meanwhile, in order
 
   QPushButton* command1_;
   QPushButton* command2_;

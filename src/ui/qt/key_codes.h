@@ -8,4 +8,6 @@ namespace vexa {
 // upper-case character codes, F1 to F12 112 to 123, and so on. 0 for a key with no code.
 int KeyCodeOf(int qtKey);
 
+inline constexpr int kEscapeCode = 27;
+
 }  // namespace vexa

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <thread>
 
+#include "beep_thread.h"
 #include "client_frame.h"
 #include "command_line.h"
 #include "display_connect_guard.h"
@@ -44,8 +45,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(org_vexa_Vexa_xpm))));
 
   vexa::ClockRandom random;
-  vexa::PulseBeeper beeper;
-  vexa::Form1 form(random, beeper);
+  vexa::BeepThread sound(std::make_unique<vexa::PulseBeeper>());
+  vexa::Form1 form(random, sound);
   QObject::connect(&form, &vexa::Form1::ended, &app, &QCoreApplication::quit);
   std::unique_ptr<vexa::ClientFrame> frame;
   if (vexa::ClientFrame::Needed()) frame = std::make_unique<vexa::ClientFrame>(form);

@@ -102,6 +102,8 @@ void PulseBeeper::Disconnect() {
   stream_ = nullptr;
 }
 
+bool PulseBeeper::Reach() { return stream_ != nullptr || Connect(); }
+
 bool PulseBeeper::Beep() {
   // A connection kept from an earlier beep dies with its server; when the server has been
   // restarted since, this beep is for the new one.

@@ -14,8 +14,10 @@ namespace vexa {
 
 // A short tone through the desktop's sound server (PulseAudio, or PipeWire serving its
 // protocol). libpulse-simple is loaded and the connection made at the first beep, so start-up
-// pays nothing for sound; the connection is kept. When no server answers, the attempt fails at
+// pays nothing for sound; the connection is kept. When no server is there, the attempt fails at
 // once and is made again at the next beep; a kept connection found dead is made afresh at once.
+// A server that has stopped answering holds each call until it answers again: the window calls
+// it from a thread of its own (BeepThread).
 class PulseBeeper final : public Beeper {
  public:
   PulseBeeper();
@@ -23,6 +25,7 @@ class PulseBeeper final : public Beeper {
   PulseBeeper(const PulseBeeper&) = delete;
   PulseBeeper& operator=(const PulseBeeper&) = delete;
 
+  bool Reach() override;
   bool Beep() override;
 
  private:

@@ -12,6 +12,7 @@
 #include "client_frame.h"
 #include "finished_game.h"
 #include "form1.h"
+#include "sound_here.h"
 
 namespace vexa {
 namespace {
@@ -30,7 +31,7 @@ class ClientFrameTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    form = std::make_unique<Form1>(random, beeper);
+    form = std::make_unique<Form1>(random, sound);
     frame = std::make_unique<ClientFrame>(*form);
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
@@ -101,6 +102,7 @@ class ClientFrameTest : public QObject {
  private:
   FixedRandom random;
   CountingBeeper beeper;
+  SoundHere sound{beeper};
   std::unique_ptr<Form1> form;
   std::unique_ptr<ClientFrame> frame;
 };

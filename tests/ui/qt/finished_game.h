@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <random>
 
 #include "form1.h"
@@ -24,7 +25,7 @@ class FixedRandom final : public RandomSource {
 };
 
 // Every edge drawn but the top one of box (1, 1), eight boxes claimed: the press on that edge
-// closes the ninth box and ends the game.
+// closes the ninth box and ends the game. Returns once its ten beeps have sounded.
 inline void FinishGame(Form1& form) {
   BoardGrid board;
   int row = 0;
@@ -33,6 +34,7 @@ inline void FinishGame(Form1& form) {
   }
   form.Events().MutableState().board = board;
   form.Events().MouseDown(1, 0, 960, 700);
+  QTRY_VERIFY_WITH_TIMEOUT(!form.Beeping(), 10000);
 }
 
 // The nine marks at each beep of a finished game, 'K' black and 'B' blue: black at the first

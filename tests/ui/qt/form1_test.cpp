@@ -23,6 +23,7 @@
 #include "game/grid.h"
 #include "key_codes.h"
 #include "org.vexa.Vexa.xpm"
+#include "sound_here.h"
 #include "support/board_picture.h"
 #include "ui/board_geometry.h"
 
@@ -60,6 +61,25 @@ class RecordingBeeper final : public Beeper {
   }
   int beeps = 0;
   std::function<void()> whileSounding;
+};
+
+// A sound whose beeps end one by one when the test says so, as a slow one's would.
+class HeldSound final : public BeepSound {
+ public:
+  void Start(std::function<void(bool heard)> heard) override {
+    ++started;
+    owed.push_back(std::move(heard));
+  }
+  // Ends the beep sounding; the window takes it up from its event loop.
+  void EndOne() {
+    QVERIFY(!owed.empty());
+    const std::function<void(bool)> heard = std::move(owed.front());
+    owed.pop_front();
+    heard(true);
+    QCoreApplication::processEvents();
+  }
+  std::deque<std::function<void(bool)>> owed;
+  int started = 0;
 };
 
 using test::Grid;
@@ -106,9 +126,13 @@ class Form1Test : public QObject {
   std::unique_ptr<Form1> form;
   ScriptedRandom random;
   RecordingBeeper beeper;
+  SoundHere sound{beeper};
 
-  void Open(const QString& family = QStringLiteral("Courier New")) {
-    form = std::make_unique<Form1>(random, beeper, family);
+  HeldSound held;
+
+  void Open(const QString& family = QStringLiteral("Courier New")) { OpenWith(sound, family); }
+  void OpenWith(BeepSound& with, const QString& family = QStringLiteral("Courier New")) {
+    form = std::make_unique<Form1>(random, with, family);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   }
@@ -138,6 +162,8 @@ class Form1Test : public QObject {
   }
 
   void SetBoard(const BoardGrid& board) { form->Events().MutableState().board = board; }
+  // Returns once every beep owed has sounded.
+  void Settle() { QTRY_VERIFY_WITH_TIMEOUT(!form->Beeping(), 10000); }
   const BoardGrid& Board() const { return form->Events().State().board; }
   QString Cell(int row, int col) const {
     const std::string_view cell = CellAt(Board(), row, col);
@@ -194,6 +220,8 @@ class Form1Test : public QObject {
     random = ScriptedRandom();
     beeper.beeps = 0;
     beeper.whileSounding = nullptr;
+    held.owed.clear();
+    held.started = 0;
   }
   void cleanup() { form.reset(); }
 
@@ -307,9 +335,77 @@ class Form1Test : public QObject {
     const QImage picture = Shot();
     beeper.beeps = 0;
     Press(Logical(960, 700));
+    Settle();
     QCOMPARE(beeper.beeps, 2);
     QCOMPARE(Board(), board);
     QCOMPARE(Shot(), picture);
+  }
+
+  // The press that ends a game returns at once: its beeps are owed, one sounding at a time, and
+  // the window, repainted meanwhile, shows the picture of each one's moment: black marks at the
+  // first, blue at the other nine, black once all ten have sounded.
+  void beepsAreOwedAndEachShowsItsMoment() {
+    OpenWith(held);
+    SetBoard(kOneEdgeLeft);
+    Press(Logical(960, 700));
+    QVERIFY(form->Beeping());
+    QStringList seen;
+    while (!held.owed.empty()) {
+      QCOMPARE(held.owed.size(), std::size_t{1});  // one beep at a time
+      seen << MarkColours(Shot(), Ratio());
+      held.EndOne();
+    }
+    QCOMPARE(seen, EndOfGameBeeps());
+    QVERIFY(!form->Beeping());
+    QCOMPARE(MarkColours(Shot(), Ratio()), QStringLiteral("KKKKKKKKK"));
+  }
+
+  // What comes while beeps are owed is handed to the game once they have sounded, in the
+  // order it came, as if the beeps had held the window.
+  void eventsWhileBeepsAreOwedWaitTheirTurn_data() {
+    QTest::addColumn<bool>("newGameFirst");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("topEdge");
+    QTest::addColumn<bool>("passEnabled");
+    QTest::newRow("New game, then a press on its edge: drawn on the new board") << true << 10 << "-" << false;
+    QTest::newRow("a press on a drawn edge, then New game: two beeps more, the empty board")
+        << false << 12 << "." << true;
+  }
+  void eventsWhileBeepsAreOwedWaitTheirTurn() {
+    QFETCH(bool, newGameFirst);
+    QFETCH(int, beeps);
+    QFETCH(QString, topEdge);
+    QFETCH(bool, passEnabled);
+    OpenWith(held);
+    SetBoard(kOneEdgeLeft);
+    Press(Logical(960, 700));
+    const BoardGrid finished = Board();
+    if (newGameFirst) QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    Press(Logical(960, 700));
+    if (!newGameFirst) QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    QCOMPARE(Board(), finished);  // nothing handed over while the first beep sounds
+    while (!held.owed.empty()) held.EndOne();
+    QCOMPARE(held.started, beeps);
+    QVERIFY(!form->Beeping());
+    QCOMPARE(Cell(1, 2), topEdge);
+    QCOMPARE(form->Command2()->isEnabled(), passEnabled);
+    VerifyBarsMatchBoard(Shot());
+  }
+
+  // Esc ends the program at once whatever is owed, and nothing owed sounds after it.
+  void escEndsTheProgramWhileBeepsAreOwed() {
+    OpenWith(held);
+    SetBoard(kOneEdgeLeft);
+    QSignalSpy ended(form.get(), &Form1::ended);
+    Press(Logical(960, 700));
+    Press(Logical(960, 700));  // two more, owed after the ten
+    held.EndOne();
+    QTest::keyClick(form->Command1(), Qt::Key_Escape);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!form->Beeping());
+    held.EndOne();  // the beep that was sounding ends: nothing follows it
+    QVERIFY(held.owed.empty());
   }
 
   void escEndsTheProgram_data() {
@@ -334,6 +430,7 @@ class Form1Test : public QObject {
     } else if (where == "ended game") {
       SetBoard(kOneEdgeLeft);
       Press(Logical(960, 700));
+      Settle();
       QCOMPARE(beeper.beeps, 10);
     }
     target->setFocus();
@@ -425,6 +522,7 @@ class Form1Test : public QObject {
       if (Ratio() == 1) onScreen << MarkColours(form->screen()->grabWindow(form->winId()).toImage(), 1);
     };
     Press(Logical(960, 700));
+    Settle();
     QCOMPARE(beeper.beeps, 10);
     QCOMPARE(drawn, EndOfGameBeeps());
     if (Ratio() == 1) QCOMPARE(onScreen, EndOfGameBeeps());
@@ -456,6 +554,7 @@ class Form1Test : public QObject {
     Open();
     SetBoard(kOneEdgeLeft);
     Press(Logical(960, 700));
+    Settle();
     QCOMPARE(beeper.beeps, 10);
     form->update();
     form->repaint();
@@ -463,6 +562,7 @@ class Form1Test : public QObject {
     QCOMPARE(beeper.beeps, 10);
     ShowAgain();
     QTRY_COMPARE(beeper.beeps, 20);
+    Settle();
     // "New game" after the end shows the empty board, silently.
     QTest::mouseClick(form->Command1(), Qt::LeftButton);
     QCOMPARE(beeper.beeps, 20);

@@ -10,6 +10,7 @@
 #include "finished_game.h"
 #include "form1.h"
 #include "server_view.h"
+#include "sound_here.h"
 
 namespace vexa {
 namespace {
@@ -22,7 +23,8 @@ class XServerTest : public QObject {
     ServerView view;
     QVERIFY(view.Connected());
     FixedRandom random;
-    Form1 form(random, view);
+    SoundHere sound(view);
+    Form1 form(random, sound);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.devicePixelRatio(), 1.0);

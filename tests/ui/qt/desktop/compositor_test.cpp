@@ -13,6 +13,7 @@
 #include "finished_game.h"
 #include "form1.h"
 #include "screen_board.h"
+#include "sound_here.h"
 
 namespace vexa {
 namespace {
@@ -52,7 +53,8 @@ class CompositorTest : public QObject {
   void finishedGameIsOnTheScreenWhileItBeeps() {
     CompositorView view;
     FixedRandom random;
-    Form1 form(random, view);
+    SoundHere sound(view);
+    Form1 form(random, sound);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.devicePixelRatio(), 1.0);

@@ -18,6 +18,7 @@
 #include "finished_game.h"
 #include "form1.h"
 #include "server_view.h"
+#include "sound_here.h"
 
 namespace vexa {
 namespace {
@@ -141,7 +142,7 @@ class OpenboxWindowTest : public QObject {
     QFETCH(bool, finished);
     QFETCH(QStringList, beeps);
     FixedRandom random;
-    Form1 form(random, view_);
+    Form1 form(random, sound_);
     QByteArray before;
     ShowAndPlay(form, finished, before);
     if (QTest::currentTestFailed()) return;
@@ -172,7 +173,7 @@ class OpenboxWindowTest : public QObject {
     QFETCH(bool, covering);
     QFETCH(bool, activateBack);
     FixedRandom random;
-    Form1 form(random, view_);
+    Form1 form(random, sound_);
     QByteArray before;
     ShowAndPlay(form, true, before);
     if (QTest::currentTestFailed()) return;
@@ -244,6 +245,7 @@ class OpenboxWindowTest : public QObject {
 
   ManagerClient manager_;
   ServerView view_;
+  SoundHere sound_{view_};
 };
 
 }  // namespace

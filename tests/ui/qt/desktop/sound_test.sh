@@ -4,7 +4,9 @@
 # The built vexa in a private desktop with a real sound server, pressed with real pointer
 # events, and what reaches the server's null sink recorded for each press: a press on a drawn
 # edge gives two tones, the press that ends a game ten, every other press none; each tone lasts
-# 80 to 120 ms, with at least 50 ms of silence between two.
+# 80 to 120 ms, with at least 50 ms of silence between two. Under PulseAudio the server is also
+# restarted, ended and stopped (SIGSTOP): the window answers its pings within a second while
+# the server does not answer, and sounds again once it does.
 # With "none", no server at all: the window plays a whole game and answers its last press with
 # the finished picture at once, without waiting on a server that is not there.
 #
@@ -14,6 +16,7 @@ server=$1
 build=$(cd "$2" && pwd)
 report=$build/tests/ui/qt/desktop/tone-report
 probe=$build/tests/ui/qt/desktop/vexa-screenshot-probe
+watch=$build/tests/ui/qt/desktop/vexa-ping-watch
 source "$(dirname "$0")/session.sh"
 
 session_start_x
@@ -168,6 +171,31 @@ if [ "$server" = pulseaudio ]; then
   [ "${edges:n:1}" = 1 ] || session_fail "without the server, free edge $n was not drawn"
   session_start_pulseaudio
   step "a press on drawn edge $drawn with the server back" 2 "${press_x[drawn]}" "${press_y[drawn]}"
+  # The server stops answering, as a hung one does: the window's thread is never held, though
+  # two beeps wait on the server; they fall back after their bound, and the press on a free edge
+  # that came after them is then answered. Once the server answers again, so do the beeps.
+  kill -STOP "$session_pulseaudio_pid"
+  "$watch" "$window" >"$session_dir/pings" &
+  watcher=$!
+  n=$(pick)
+  xdotool mousemove --window "$window" "${press_x[drawn]}" "${press_y[drawn]}" click 1 \
+    mousemove --window "$window" "${press_x[n]}" "${press_y[n]}" click 1
+  for _ in $(seq 80); do
+    look
+    [ "${edges:n:1}" = 1 ] && break
+    sleep 0.1
+  done
+  sleep 1
+  kill -TERM "$watcher"
+  wait "$watcher" || true
+  kill -CONT "$session_pulseaudio_pid"
+  alive
+  [ "${edges:n:1}" = 1 ] || session_fail "with the server stopped, free edge $n was not drawn"
+  longest=$(sed -n 's/.*longest_ms=\([0-9]*\).*/\1/p' "$session_dir/pings")
+  ((longest < 1000)) || session_fail "with the server stopped, a ping waited $longest ms"
+  echo "$server stopped: free edge $n drawn after the beeps owed, the longest ping $longest ms"
+  sleep 1
+  step "a press on drawn edge $drawn with the server answering again" 2 "${press_x[drawn]}" "${press_y[drawn]}"
 fi
 
 presses=0
