@@ -7,6 +7,7 @@
 #include <xcb/damage.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -131,7 +132,10 @@ void XWindow::Handle(xcb_generic_event_t* event) {
   } else if (type == XCB_DESTROY_NOTIFY) {
     gone_ = gone_ || reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window_;
   } else if (type == XCB_UNMAP_NOTIFY) {
-    gone_ = gone_ || reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window == window_;
+    if (reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window == window_) {
+      unmapped_ = true;
+      gone_ = gone_ || !unmapExpected_;
+    }
   }
 }
 
@@ -201,7 +205,7 @@ bool XWindow::Settle(double quietMs, double timeoutMs, std::string& error) {
   for (int rounds = 1;; ++rounds) {
     if (rounds > kMostRounds) return error = "the window's picture keeps changing", false;
     damaged_ = false;
-    if (!Ping(timeoutMs, error)) return false;
+    if (!Ping(std::min(timeoutMs, pingLimitMs_), error)) return false;
     if (gone_) return error = "the window went away", false;
     if (rounds < 3 || damaged_) continue;
     WaitUntil(NowMs() + quietMs, [this] { return damaged_; });
@@ -269,7 +273,96 @@ bool XWindow::Focus(double timeoutMs, std::string& error) {
   }
 }
 
-bool XWindow::TypeEscape(std::string& error) {
+bool XWindow::TypeEscape(std::string& error) { return TypeKey(kEscapeKeysym, error); }
+
+bool XWindow::Minimise(double timeoutMs, std::string& error) {
+  xcb_client_message_event_t change{};
+  change.response_type = XCB_CLIENT_MESSAGE;
+  change.format = 32;
+  change.window = window_;
+  change.type = Atom("WM_CHANGE_STATE");
+  change.data.data32[0] = 3;  // IconicState
+  unmapExpected_ = true;
+  unmapped_ = false;
+  xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&change));
+  xcb_flush(connection_);
+  if (WaitUntil(NowMs() + timeoutMs, [this] { return unmapped_; })) return true;
+  return error = "the window manager did not minimise the window", false;
+}
+
+bool XWindow::Restore(double timeoutMs, std::string& error) {
+  if (!Focus(timeoutMs, error)) return false;
+  unmapExpected_ = false;
+  unmapped_ = false;
+  // Viewable: mapped, and the manager's frame around it too.
+  const double deadline = NowMs() + timeoutMs;
+  for (;;) {
+    auto attributes =
+        Own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window_), nullptr));
+    if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) return true;
+    if (NowMs() > deadline) return error = "the window was not shown again", false;
+    WaitUntil(NowMs() + 10, [] { return false; });
+  }
+}
+
+bool XWindow::Cover(std::string& error) {
+  auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr));
+  auto at = Own(xcb_translate_coordinates_reply(connection_,
+                                                xcb_translate_coordinates(connection_, window_, root_, 0, 0), nullptr));
+  if (!geometry || !at) return error = "the window has no geometry", false;
+  other_ = xcb_generate_id(connection_);
+  const std::uint32_t values[] = {0x808080, 1};  // a grey background; override-redirect
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+  xcb_create_window(connection_, XCB_COPY_FROM_PARENT, other_, root_, static_cast<std::int16_t>(at->dst_x - 10),
+                    static_cast<std::int16_t>(at->dst_y - 10), static_cast<std::uint16_t>(geometry->width + 20),
+                    static_cast<std::uint16_t>(geometry->height + 20), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+  xcb_map_window(connection_, other_);
+  // Shown once the server has answered a request made after it.
+  auto sync = Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+  if (!sync) return error = "the X server did not answer", false;
+  return true;
+}
+
+bool XWindow::TakeFocusBeside(double timeoutMs, std::string& error) {
+  auto at = Own(xcb_translate_coordinates_reply(connection_,
+                                                xcb_translate_coordinates(connection_, window_, root_, 0, 0), nullptr));
+  if (!at) return error = "the window has no place", false;
+  other_ = xcb_generate_id(connection_);
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+  xcb_create_window(connection_, XCB_COPY_FROM_PARENT, other_, root_, static_cast<std::int16_t>(at->dst_x + 340),
+                    static_cast<std::int16_t>(at->dst_y), 200, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    screen->root_visual, 0, nullptr);
+  xcb_map_window(connection_, other_);
+  xcb_flush(connection_);
+  // The manager gives a new window the focus; asked as a pager asks, it surely does.
+  xcb_client_message_event_t activate{};
+  activate.response_type = XCB_CLIENT_MESSAGE;
+  activate.format = 32;
+  activate.window = other_;
+  activate.type = Atom("_NET_ACTIVE_WINDOW");
+  activate.data.data32[0] = 2;
+  const double deadline = NowMs() + timeoutMs;
+  for (;;) {
+    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&activate));
+    xcb_flush(connection_);
+    auto focus = Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    if (focus && focus->focus != window_ && focus->focus != XCB_NONE && focus->focus != root_) return true;
+    if (NowMs() > deadline) return error = "the window beside did not take the focus", false;
+    WaitUntil(NowMs() + 20, [] { return false; });
+  }
+}
+
+void XWindow::Withdraw() {
+  if (other_ == 0) return;
+  xcb_destroy_window(connection_, other_);
+  xcb_flush(connection_);
+  other_ = 0;
+}
+
+bool XWindow::TypeKey(std::uint32_t keysym, std::string& error) {
   const xcb_setup_t* setup = xcb_get_setup(connection_);
   const int keycodes = setup->max_keycode - setup->min_keycode + 1;
   auto map = Own(xcb_get_keyboard_mapping_reply(
@@ -279,14 +372,14 @@ bool XWindow::TypeEscape(std::string& error) {
   const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(map.get());
   const int perKeycode = map->keysyms_per_keycode;
   for (int code = 0; code < keycodes; ++code) {
-    if (keysyms[static_cast<std::ptrdiff_t>(code) * perKeycode] != kEscapeKeysym) continue;
+    if (keysyms[static_cast<std::ptrdiff_t>(code) * perKeycode] != keysym) continue;
     const auto keycode = static_cast<std::uint8_t>(setup->min_keycode + code);
     xcb_test_fake_input(connection_, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(connection_, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(connection_);
     return true;
   }
-  return error = "no key of the keyboard map types Escape", false;
+  return error = "no key of the keyboard map types keysym " + std::to_string(keysym), false;
 }
 
 }  // namespace vexa::window_soak

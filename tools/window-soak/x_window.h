@@ -29,8 +29,12 @@ class XWindow {
   // Returns once the program has handled every event sent to it so far and its picture has
   // stayed the same for quietMs: a round trip through the window manager, ping round trips
   // until one passes without damage, and a quiet wait after them. False, with error set, when
-  // the manager or the program leaves a request unanswered for timeoutMs.
+  // the manager leaves a request unanswered for timeoutMs, or the program a ping for
+  // timeoutMs or the limit LimitPings set, whichever is shorter.
   bool Settle(double quietMs, double timeoutMs, std::string& error);
+  void LimitPings(double ms) { pingLimitMs_ = ms; }
+  // Whether the program answers a ping within timeoutMs.
+  bool Answers(double timeoutMs, std::string& error) { return Ping(timeoutMs, error); }
   // Whether the window was drawn on since it last settled; does not wait.
   bool DamagedSinceSettle();
   bool Gone() const { return gone_; }
@@ -41,6 +45,18 @@ class XWindow {
   // Asks the window manager to give the window the keyboard focus and waits until it has it.
   bool Focus(double timeoutMs, std::string& error);
   bool TypeEscape(std::string& error);
+  // A press and release of the key that types keysym, into the focused window.
+  bool TypeKey(std::uint32_t keysym, std::string& error);
+
+  // Minimised through the window manager (WM_CHANGE_STATE), until the manager has unmapped it.
+  bool Minimise(double timeoutMs, std::string& error);
+  // Restored and given the focus, as a task bar does, until it has the focus and is viewable.
+  bool Restore(double timeoutMs, std::string& error);
+  // A window of this client's own over the game's (override-redirect, so no manager places it)
+  // or, managed, beside it, where it takes the focus; Withdraw takes it away again.
+  bool Cover(std::string& error);
+  bool TakeFocusBeside(double timeoutMs, std::string& error);
+  void Withdraw();
 
  private:
   XWindow(xcb_connection_t* connection, xcb_window_t root);
@@ -64,6 +80,10 @@ class XWindow {
   std::uint32_t managerAnswers_ = 0;
   bool damaged_ = false;
   bool gone_ = false;
+  bool unmapExpected_ = false;  // minimised on purpose: its unmapping is not its end
+  bool unmapped_ = false;
+  double pingLimitMs_ = 1e9;
+  xcb_window_t other_ = 0;  // the covering or focus-taking window, while there is one
 };
 
 }  // namespace vexa::window_soak
