@@ -46,6 +46,7 @@ constexpr long kRssSlackKib = 1024;
 constexpr double kMonkeyPingMs = 1000;
 constexpr double kIdleMs = 12000;
 constexpr double kRestoreMs = 3000;
+constexpr double kKeyQuietMs = 3000;
 constexpr std::uint32_t kMonkeyKeys[] = {0xff09, 0x20, 0x61, 0xff0d, 0xff51};  // Tab, Space, a, Return, Left
 
 long ResidentKib(pid_t pid) {
@@ -104,7 +105,10 @@ class Soak {
       gamePresses_.push_back(action);
       if (OnTheServer(action)) continue;  // nothing the window shows changes
       Picture after;
-      if (!Look(after)) return 1;
+      // What a key does shows only once the events before it are handled, and it may do
+      // nothing: its picture is taken once the window has stayed unchanged for longer than
+      // the beeps owed before it can hold it.
+      if (!Look(after, action.kind == ActionKind::Key ? kKeyQuietMs : static_cast<double>(options_.quietMs))) return 1;
       auto broken = Check(action, shown_, after);
       // On a loaded machine the press, or the paint it asks for, can reach the server after
       // the pings have gone round: a picture that breaks a rule is looked at again once the
