@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "actions.h"
+#include "common/monotonic_ms.h"
 #include "ui/board_geometry.h"
 #include "window_rules.h"
 #include "x_window.h"
@@ -27,11 +28,7 @@ namespace vexa::window_soak {
 
 namespace {
 
-double NowMs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+double NowMs() { return MonotonicMs(); }
 
 constexpr double kStartMs = 30000;  // the sanitizer build starts slowly on a loaded machine
 constexpr double kAnswerMs = 10000;

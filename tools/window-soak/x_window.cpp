@@ -13,15 +13,14 @@
 #include <cstring>
 #include <vector>
 
+#include "common/monotonic_ms.h"
+#include "common/wm_ping.h"
+
 namespace vexa::window_soak {
 
 namespace {
 
-double NowMs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+double NowMs() { return MonotonicMs(); }
 
 // xcb's replies are malloc'ed; each is freed when its holder goes.
 template <typename T>
@@ -122,9 +121,8 @@ void XWindow::Handle(xcb_generic_event_t* event) {
     }
   } else if (type == XCB_CLIENT_MESSAGE) {
     const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-    if (message->window == root_ && message->type == protocols_ && message->data.data32[0] == ping_ &&
-        message->data.data32[2] == window_) {
-      pingAnswered_ = message->data.data32[1];
+    if (IsPingAnswer(*message, root_, protocols_, ping_, pingSent_) && message->data.data32[2] == window_) {
+      pingAnswered_ = pingSent_;
     }
   } else if (type == XCB_PROPERTY_NOTIFY) {
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
@@ -155,19 +153,23 @@ bool XWindow::WaitUntil(double deadline, Done done) {
   }
 }
 
-bool XWindow::ManagerRoundTrip(double timeoutMs, std::string& error) {
-  // A request to add no state at all: the manager changes nothing and writes the window's
-  // state hint afresh, which the server reports as a change of the property.
+void XWindow::AskManager(xcb_window_t window, xcb_atom_t type, const std::array<std::uint32_t, 5>& data) {
   xcb_client_message_event_t request{};
   request.response_type = XCB_CLIENT_MESSAGE;
   request.format = 32;
-  request.window = window_;
-  request.type = wmState_;
-  request.data.data32[0] = 1;  // _NET_WM_STATE_ADD
-  request.data.data32[3] = 2;  // from a pager-like tool
+  request.window = window;
+  request.type = type;
+  std::copy(data.begin(), data.end(), request.data.data32);
   xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                  reinterpret_cast<const char*>(&request));
   xcb_flush(connection_);
+}
+
+bool XWindow::ManagerRoundTrip(double timeoutMs, std::string& error) {
+  // A request to add no state at all: the manager changes nothing and writes the window's
+  // state hint afresh, which the server reports as a change of the property. 1 is
+  // _NET_WM_STATE_ADD, and 2 says it comes from a pager-like tool.
+  AskManager(window_, wmState_, {1, 0, 0, 2, 0});
   const std::uint32_t expected = managerAnswers_ + 1;
   if (WaitUntil(NowMs() + timeoutMs, [&] { return gone_ || managerAnswers_ >= expected; })) return true;
   error = "the window manager did not answer within " + std::to_string(static_cast<int>(timeoutMs)) + " ms";
@@ -175,16 +177,7 @@ bool XWindow::ManagerRoundTrip(double timeoutMs, std::string& error) {
 }
 
 bool XWindow::Ping(double timeoutMs, std::string& error) {
-  xcb_client_message_event_t ping{};
-  ping.response_type = XCB_CLIENT_MESSAGE;
-  ping.format = 32;
-  ping.window = window_;
-  ping.type = protocols_;
-  ping.data.data32[0] = ping_;
-  ping.data.data32[1] = ++pingSent_;
-  ping.data.data32[2] = window_;
-  xcb_send_event(connection_, 0, window_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ping));
-  xcb_flush(connection_);
+  SendPing(connection_, window_, protocols_, ping_, ++pingSent_);
   if (WaitUntil(NowMs() + timeoutMs, [this] { return gone_ || pingAnswered_ == pingSent_; })) return true;
   error = "the window did not answer a ping within " + std::to_string(static_cast<int>(timeoutMs)) + " ms";
   return false;
@@ -255,15 +248,8 @@ void XWindow::Click(int x, int y, int button) {
 }
 
 bool XWindow::Focus(double timeoutMs, std::string& error) {
-  xcb_client_message_event_t activate{};
-  activate.response_type = XCB_CLIENT_MESSAGE;
-  activate.format = 32;
-  activate.window = window_;
-  activate.type = Atom("_NET_ACTIVE_WINDOW");
-  activate.data.data32[0] = 2;  // asked for by a pager-like tool, which managers always honour
-  xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&activate));
-  xcb_flush(connection_);
+  // Asked for by a pager-like tool (2), which managers always honour.
+  AskManager(window_, Atom("_NET_ACTIVE_WINDOW"), {2, 0, 0, 0, 0});
   const double deadline = NowMs() + timeoutMs;
   for (;;) {
     auto focus = Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
@@ -276,17 +262,9 @@ bool XWindow::Focus(double timeoutMs, std::string& error) {
 bool XWindow::TypeEscape(std::string& error) { return TypeKey(kEscapeKeysym, error); }
 
 bool XWindow::Minimise(double timeoutMs, std::string& error) {
-  xcb_client_message_event_t change{};
-  change.response_type = XCB_CLIENT_MESSAGE;
-  change.format = 32;
-  change.window = window_;
-  change.type = Atom("WM_CHANGE_STATE");
-  change.data.data32[0] = 3;  // IconicState
   unmapExpected_ = true;
   unmapped_ = false;
-  xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&change));
-  xcb_flush(connection_);
+  AskManager(window_, Atom("WM_CHANGE_STATE"), {3, 0, 0, 0, 0});  // IconicState
   if (WaitUntil(NowMs() + timeoutMs, [this] { return unmapped_; })) return true;
   return error = "the window manager did not minimise the window", false;
 }
@@ -306,17 +284,17 @@ bool XWindow::Restore(double timeoutMs, std::string& error) {
   }
 }
 
-bool XWindow::Cover(std::string& error) {
+bool XWindow::OpenOther(int dx, int dy, int growBy, bool overrideRedirect, std::string& error) {
   auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr));
   auto at = Own(xcb_translate_coordinates_reply(connection_,
                                                 xcb_translate_coordinates(connection_, window_, root_, 0, 0), nullptr));
   if (!geometry || !at) return error = "the window has no geometry", false;
   other_ = xcb_generate_id(connection_);
-  const std::uint32_t values[] = {0x808080, 1};  // a grey background; override-redirect
+  const std::uint32_t values[] = {0x808080, overrideRedirect ? 1U : 0U};  // a grey background
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-  xcb_create_window(connection_, XCB_COPY_FROM_PARENT, other_, root_, static_cast<std::int16_t>(at->dst_x - 10),
-                    static_cast<std::int16_t>(at->dst_y - 10), static_cast<std::uint16_t>(geometry->width + 20),
-                    static_cast<std::uint16_t>(geometry->height + 20), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+  xcb_create_window(connection_, XCB_COPY_FROM_PARENT, other_, root_, static_cast<std::int16_t>(at->dst_x + dx),
+                    static_cast<std::int16_t>(at->dst_y + dy), static_cast<std::uint16_t>(geometry->width + growBy),
+                    static_cast<std::uint16_t>(geometry->height + growBy), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                     screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
   xcb_map_window(connection_, other_);
   // Shown once the server has answered a request made after it.
@@ -325,29 +303,15 @@ bool XWindow::Cover(std::string& error) {
   return true;
 }
 
+bool XWindow::Cover(std::string& error) { return OpenOther(-10, -10, 20, true, error); }
+
 bool XWindow::TakeFocusBeside(double timeoutMs, std::string& error) {
-  auto at = Own(xcb_translate_coordinates_reply(connection_,
-                                                xcb_translate_coordinates(connection_, window_, root_, 0, 0), nullptr));
-  if (!at) return error = "the window has no place", false;
-  other_ = xcb_generate_id(connection_);
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-  xcb_create_window(connection_, XCB_COPY_FROM_PARENT, other_, root_, static_cast<std::int16_t>(at->dst_x + 340),
-                    static_cast<std::int16_t>(at->dst_y), 200, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                    screen->root_visual, 0, nullptr);
-  xcb_map_window(connection_, other_);
-  xcb_flush(connection_);
+  if (!OpenOther(340, 0, 0, false, error)) return false;
   // The manager gives a new window the focus; asked as a pager asks, it surely does.
-  xcb_client_message_event_t activate{};
-  activate.response_type = XCB_CLIENT_MESSAGE;
-  activate.format = 32;
-  activate.window = other_;
-  activate.type = Atom("_NET_ACTIVE_WINDOW");
-  activate.data.data32[0] = 2;
+  const xcb_atom_t activate = Atom("_NET_ACTIVE_WINDOW");
   const double deadline = NowMs() + timeoutMs;
   for (;;) {
-    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&activate));
-    xcb_flush(connection_);
+    AskManager(other_, activate, {2, 0, 0, 0, 0});
     auto focus = Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     if (focus && focus->focus != window_ && focus->focus != XCB_NONE && focus->focus != root_) return true;
     if (NowMs() > deadline) return error = "the window beside did not take the focus", false;

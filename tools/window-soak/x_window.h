@@ -5,6 +5,7 @@
 #include <sys/types.h>
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -67,7 +68,11 @@ class XWindow {
   // Waits for events until the deadline (CLOCK_MONOTONIC, ms) or until done() holds.
   template <typename Done>
   bool WaitUntil(double deadline, Done done);
+  // A client message to the window manager about window, sent as EWMH asks.
+  void AskManager(xcb_window_t window, xcb_atom_t type, const std::array<std::uint32_t, 5>& data);
   bool ManagerRoundTrip(double timeoutMs, std::string& error);
+  // Opens other_ at (dx, dy) from the window's corner, growBy larger than the window each way.
+  bool OpenOther(int dx, int dy, int growBy, bool overrideRedirect, std::string& error);
   bool Ping(double timeoutMs, std::string& error);
 
   xcb_connection_t* connection_;

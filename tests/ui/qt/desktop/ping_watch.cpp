@@ -18,16 +18,15 @@
 #include <ctime>
 #include <memory>
 
+#include "common/monotonic_ms.h"
+#include "common/wm_ping.h"
+
 namespace {
+
+using vexa::MonotonicMs;
 
 volatile std::sig_atomic_t stopped = 0;
 void Stop(int /*signal*/) { stopped = 1; }
-
-double NowMs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
@@ -61,21 +60,12 @@ int main(int argc, char** argv) {
   xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &windowMask);
 
   std::uint32_t sent = 0, answered = 0;
-  double sentAt = 0, nextAt = NowMs(), longest = 0;
+  double sentAt = 0, nextAt = MonotonicMs(), longest = 0;
   bool gone = false;
   while (stopped == 0 && !gone) {
-    const double now = NowMs();
+    const double now = MonotonicMs();
     if (answered == sent && now >= nextAt) {
-      xcb_client_message_event_t message{};
-      message.response_type = XCB_CLIENT_MESSAGE;
-      message.format = 32;
-      message.window = window;
-      message.type = protocols;
-      message.data.data32[0] = ping;
-      message.data.data32[1] = ++sent;  // the timestamp field, which the answer carries back
-      message.data.data32[2] = window;
-      xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-      xcb_flush(connection);
+      vexa::SendPing(connection, window, protocols, ping, ++sent);
       sentAt = now;
     }
     pollfd fd{xcb_get_file_descriptor(connection), POLLIN, 0};
@@ -84,12 +74,11 @@ int main(int argc, char** argv) {
       const std::uint8_t type = event->response_type & 0x7f;
       if (type == XCB_CLIENT_MESSAGE) {
         const auto* reply = reinterpret_cast<const xcb_client_message_event_t*>(event);
-        if (reply->window == root && reply->type == protocols && reply->data.data32[0] == ping &&
-            reply->data.data32[1] == sent && answered != sent) {
+        if (vexa::IsPingAnswer(*reply, root, protocols, ping, sent) && answered != sent) {
           answered = sent;
-          const double took = NowMs() - sentAt;
+          const double took = MonotonicMs() - sentAt;
           longest = took > longest ? took : longest;
-          nextAt = NowMs() + interval;
+          nextAt = MonotonicMs() + interval;
         }
       } else if (type == XCB_DESTROY_NOTIFY &&
                  reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window) {
@@ -99,7 +88,7 @@ int main(int argc, char** argv) {
     }
     if (xcb_connection_has_error(connection) != 0) break;
   }
-  if (answered != sent && !gone) longest = std::max(longest, NowMs() - sentAt);
+  if (answered != sent && !gone) longest = std::max(longest, MonotonicMs() - sentAt);
   std::printf("pings=%u longest_ms=%.0f\n", answered, longest);
   xcb_disconnect(connection);
   return 0;

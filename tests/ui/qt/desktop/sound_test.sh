@@ -156,17 +156,22 @@ if [ "$server" = pulseaudio ]; then
   end_pulseaudio
   session_start_pulseaudio
   step "a press on drawn edge $drawn after the server restarted" 2 "${press_x[drawn]}" "${press_y[drawn]}"
+  # refused_then_free TENTHS: presses the drawn edge, then a free one, n, and waits up to TENTHS
+  # tenths of a second for n to be drawn.
+  refused_then_free() {
+    n=$(pick)
+    xdotool mousemove --window "$window" "${press_x[drawn]}" "${press_y[drawn]}" click 1 \
+      mousemove --window "$window" "${press_x[n]}" "${press_y[n]}" click 1
+    for _ in $(seq "$1"); do
+      look
+      [ "${edges:n:1}" = 1 ] && break
+      sleep 0.1
+    done
+  }
   # The server goes away: the window plays on; it connects again at the first beep once the
   # server is back.
   end_pulseaudio
-  n=$(pick)
-  xdotool mousemove --window "$window" "${press_x[drawn]}" "${press_y[drawn]}" click 1 \
-    mousemove --window "$window" "${press_x[n]}" "${press_y[n]}" click 1
-  for _ in $(seq 50); do
-    look
-    [ "${edges:n:1}" = 1 ] && break
-    sleep 0.1
-  done
+  refused_then_free 50
   alive
   [ "${edges:n:1}" = 1 ] || session_fail "without the server, free edge $n was not drawn"
   session_start_pulseaudio
@@ -177,14 +182,7 @@ if [ "$server" = pulseaudio ]; then
   kill -STOP "$session_pulseaudio_pid"
   "$watch" "$window" >"$session_dir/pings" &
   watcher=$!
-  n=$(pick)
-  xdotool mousemove --window "$window" "${press_x[drawn]}" "${press_y[drawn]}" click 1 \
-    mousemove --window "$window" "${press_x[n]}" "${press_y[n]}" click 1
-  for _ in $(seq 80); do
-    look
-    [ "${edges:n:1}" = 1 ] && break
-    sleep 0.1
-  done
+  refused_then_free 80
   sleep 1
   kill -TERM "$watcher"
   wait "$watcher" || true
