@@ -18,6 +18,8 @@ session_start_openbox
 monkey=()
 if [[ " $* " == *" --monkey "* || " $* " == *" --replay "* ]]; then
   session_start_pulseaudio
+  # Its end by the monkey's SIGKILL is no news: the shell is not to report it.
+  disown "$session_pulseaudio_pid"
   pids=$session_dir/sound-server.pid
   echo "$session_pulseaudio_pid" >"$pids"
   touch "$session_dir/supervising"
@@ -25,8 +27,8 @@ if [[ " $* " == *" --monkey "* || " $* " == *" --replay "* ]]; then
   supervise() {
     while [ -e "$session_dir/supervising" ]; do
       if ! session_running "$(cat "$pids")"; then
-        wait "$(cat "$pids")" 2>/dev/null || true
         session_start_pulseaudio
+        disown "$session_pulseaudio_pid"
         echo "$session_pulseaudio_pid" >"$pids"
       fi
       sleep 0.1
