@@ -4,7 +4,8 @@
 # The test desktops behind one set of verbs, sourced after session.sh: each check of the window
 # is written once against these verbs and run on every desktop that can drive it.
 #
-#   desktop_use NAME             # openbox, weston, gnome, gnome-xwayland, plasma, plasma-xwayland
+#   desktop_use NAME             # openbox, xfwm4, muffin, marco, metacity, weston, gnome,
+#                                # gnome-xwayland, plasma, plasma-xwayland
 #   desktop_start PROGRAM        # the desktop, private to the test, with a PulseAudio null sink,
 #                                # and PROGRAM installed in it as vexa
 #   desktop_open                 # starts the game on it and waits for its board on the screen;
@@ -34,6 +35,7 @@
 desktop_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 desktop_kind=
 desktop_family=
+desktop_on_x=  # set by a window manager on X (x_desktop.sh)
 desktop_vexa=
 desktop_x_window=
 desktop_probe=${desktop_probe:-}
@@ -42,7 +44,8 @@ desktop_use() {
   desktop_kind=$1
   desktop_family=${1%-xwayland}
   case $desktop_family in
-    openbox | weston) ;;
+    weston) ;;
+    openbox | xfwm4 | muffin | marco | metacity) source "$desktop_here/$desktop_family.sh" ;;
     gnome) source "$desktop_here/gnome.sh" ;;
     plasma) source "$desktop_here/plasma.sh" ;;
     *) session_fail "no such desktop: $1" ;;
@@ -51,7 +54,7 @@ desktop_use() {
 
 # The game through XWayland where the desktop's name says so, else natively.
 desktop_xwayland() { [[ $desktop_kind == *-xwayland ]]; }
-desktop_platform() { if desktop_xwayland; then echo xcb; elif [ "$desktop_family" = openbox ]; then echo xcb; else echo wayland; fi; }
+desktop_platform() { if desktop_xwayland || [ -n "$desktop_on_x" ]; then echo xcb; else echo wayland; fi; }
 
 desktop_start() {
   # The game as if installed: its desktop entry where the desktop looks for the entries it
@@ -153,35 +156,6 @@ desktop_open_on_compositor() {
 desktop_x_info() {
   [ -z "$desktop_x_window" ] || x_window_info "$desktop_x_window" | sed -n 's/^\(size\|wm_class\|entry\)=/x_\1=/p'
 }
-
-# openbox: a window manager on Xvfb, driven with XTest (xdotool) and read with xwd (import).
-openbox_start() {
-  session_start_x
-  session_start_bus
-  session_start_openbox
-}
-
-openbox_open() {
-  "$1" 2>"$session_dir/vexa.log" &
-  desktop_vexa=$!
-  session_track "$desktop_vexa"
-  openbox_window=$(x_window_of "$desktop_vexa") || session_fail "no window appeared: $(cat "$session_dir/vexa.log")"
-}
-
-openbox_info() {
-  local actions
-  x_window_info "$openbox_window"
-  actions=$(xprop -id "$openbox_window" _NET_WM_ALLOWED_ACTIONS)
-  if grep -q MAXIMIZE <<<"$actions"; then echo maximisable=true; else echo maximisable=false; fi
-  if grep -q MINIMIZE <<<"$actions"; then echo minimisable=true; else echo minimisable=false; fi
-}
-
-openbox_shoot() { import -window root "$1"; }
-openbox_shoot_area() { import -window root -crop "$4x$5+$2+$3" +repage "$1"; }
-openbox_press_screen() { xdotool mousemove "$1" "$2" click 1; }
-openbox_escape() { xdotool windowfocus --sync "$openbox_window" key Escape 2>/dev/null; }
-openbox_minimise() { xdotool windowminimize --sync "$openbox_window"; }
-openbox_restore() { xdotool windowactivate --sync "$openbox_window"; }
 
 # weston: its headless backend, read from weston-screenshooter.
 desktop_cannot_weston_press="weston's headless backend has no input device"

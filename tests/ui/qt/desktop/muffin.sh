@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Vexa developers
+# muffin, Cinnamon's window manager, alone on the screen. It aborts at start without the
+# settings schemas of cinnamon-settings-daemon, which it only recommends (tools/setup installs
+# them).
+source "$desktop_here/x_desktop.sh"
+muffin_start() { x_start_manager muffin muffin --replace; }
+x_desktop_verbs muffin
