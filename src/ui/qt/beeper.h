@@ -24,8 +24,8 @@ class BeepSound {
   virtual ~BeepSound() = default;
   // Starts one beep and returns at once. heard(true) comes once it has been heard, heard(false)
   // when nothing could sound; the window then rings the toolkit's bell. It comes on the
-  // window's thread, from its event loop, or from within Start; the window takes it up from its
-  // event loop either way.
+  // window's thread, from its event loop, or from within Start, where the window puts it off
+  // until its event loop runs again.
   virtual void Start(std::function<void(bool heard)> heard) = 0;
 };
 

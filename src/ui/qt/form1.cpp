@@ -206,9 +206,17 @@ void Form1::SoundNext() {
   // the X server or the Wayland compositor before the tone starts.
   ShowNow();
   WaitForDisplay();
+  // The answer is taken up at once when it comes from the event loop, as it does from a sound
+  // that plays apart; one that comes from within Start waits for the event loop, so that the
+  // game's handler that owed the beep is never entered again.
   const QPointer<Form1> alive(this);
+  starting_ = true;
   sound_.Start([alive](bool heard) {
     if (alive == nullptr) return;
+    if (!alive->starting_) {
+      alive->Heard(heard);
+      return;
+    }
     QMetaObject::invokeMethod(
         alive,
         [alive, heard] {
@@ -216,6 +224,7 @@ void Form1::SoundNext() {
         },
         Qt::QueuedConnection);
   });
+  starting_ = false;
 }
 
 void Form1::Heard(bool heard) {

@@ -178,6 +178,7 @@ class Form1 final : public QWidget, public WindowOps {
   std::deque<QImage> owed_;                    // the picture of each beep owed, first to sound first
   std::optional<QImage> shown_;                // the picture of the beep sounding
   bool sounding_ = false;                      // a beep sounds; more may be owed
+  bool starting_ = false;                      // within the sound's Start
   std::deque<std::function<void()>> waiting_;  // events that came meanwhile, in order
 
   QPushButton* command1_;

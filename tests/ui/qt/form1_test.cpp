@@ -82,6 +82,16 @@ class HeldSound final : public BeepSound {
   int started = 0;
 };
 
+// A sound that answers before Start returns, as one that cannot sound may.
+class AtOnceSound final : public BeepSound {
+ public:
+  void Start(std::function<void(bool heard)> heard) override {
+    ++started;
+    heard(false);
+  }
+  int started = 0;
+};
+
 using test::Grid;
 
 // clang-format off
@@ -358,6 +368,21 @@ class Form1Test : public QObject {
     QCOMPARE(seen, EndOfGameBeeps());
     QVERIFY(!form->Beeping());
     QCOMPARE(MarkColours(Shot(), Ratio()), QStringLiteral("KKKKKKKKK"));
+  }
+
+  // An answer from within Start waits for the event loop: the game's handler that owed the
+  // beep is not entered again, and the beeps still sound one after the other.
+  void anAnswerFromWithinStartWaitsForTheEventLoop() {
+    AtOnceSound atOnce;
+    OpenWith(atOnce);
+    SetBoard(kOneEdgeLeft);
+    Press(Logical(960, 700));
+    QCOMPARE(atOnce.started, 1);
+    QVERIFY(form->Beeping());
+    QTRY_VERIFY(!form->Beeping());
+    QCOMPARE(atOnce.started, 10);
+    QCOMPARE(MarkColours(Shot(), Ratio()), QStringLiteral("KKKKKKKKK"));
+    form.reset();  // before the sound it holds
   }
 
   // What comes while beeps are owed is handed to the game once they have sounded, in the
