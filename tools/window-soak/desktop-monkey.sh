@@ -48,13 +48,14 @@ while ((SECONDS < end)); do
   actions=$((actions + 1))
   mapfile -t free < <(for n in $(seq 0 23); do [ "${edges:n:1}" = 0 ] && echo "$n"; done)
   roll=$((RANDOM % 100))
+  ((${#free[@]} == 0)) || ended=0  # a game in play: its end is yet to be counted
   if ((${#free[@]} == 0)); then
     [[ $marks != *B* ]] || { sleep 0.2; continue; }  # the end still sounds
     act "New game after the end"
     ((ended)) || games=$((games + 1))
     ended=1
     press 88 340
-  elif ended=0 && ((roll < 4)); then
+  elif ((roll < 4)); then
     act minimise
     desktop_minimise
     sleep "0.$((RANDOM % 9 + 1))"

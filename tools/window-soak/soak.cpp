@@ -314,12 +314,9 @@ class Soak {
 
   Action ChooseAction() {
     if (!options_.soundServer.empty()) {
-      Action server;
-      server.kind = serverStopped_ && Chance(0.1)     ? ActionKind::ServerResume
-                    : !serverStopped_ && Chance(0.02) ? ActionKind::ServerStop
-                    : Chance(0.01)                    ? ActionKind::ServerKill
-                                                      : ActionKind::Press;
-      if (server.kind != ActionKind::Press) return server;
+      if (serverStopped_ && Chance(0.1)) return Of(ActionKind::ServerResume);
+      if (!serverStopped_ && Chance(0.02)) return Of(ActionKind::ServerStop);
+      if (Chance(0.01)) return Of(ActionKind::ServerKill);
     }
     Action action;
     if (Chance(0.05)) {
@@ -337,6 +334,12 @@ class Soak {
     } else {
       action.press = Choose();
     }
+    return action;
+  }
+
+  static Action Of(ActionKind kind) {
+    Action action;
+    action.kind = kind;
     return action;
   }
 

@@ -30,6 +30,8 @@ QtMessageHandler previousHandler = nullptr;
 bool holding = false;
 std::vector<HeldMessage> held;
 
+bool DisplayReachable();
+
 const char* OrNull(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
 
 void HandOnHeld() {
@@ -96,9 +98,10 @@ bool WaylandReachable() {
   return reached;
 }
 
-}  // namespace
-
+// Whether an X server at DISPLAY or a Wayland compositor at WAYLAND_DISPLAY answers a connection.
 bool DisplayReachable() { return WaylandReachable() || X11Reachable(); }
+
+}  // namespace
 
 DisplayConnectGuard::DisplayConnectGuard() {
   holding = true;

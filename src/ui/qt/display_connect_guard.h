@@ -20,7 +20,4 @@ class DisplayConnectGuard {
   void Connected();
 };
 
-// Whether an X server at DISPLAY or a Wayland compositor at WAYLAND_DISPLAY answers a connection.
-bool DisplayReachable();
-
 }  // namespace vexa
