@@ -20,7 +20,7 @@
 #include "display_sync.h"
 #include "key_codes.h"
 #include "ui/board_geometry.h"
-#include "wayland_display.h"
+#include "window_presence.h"
 
 namespace vexa {
 
@@ -87,7 +87,7 @@ Form1::Form1(RandomSource& random, BeepSound& sound, const QString& fontFamily, 
       command2_(new QPushButton(QStringLiteral("Pass"), this)),
       events_(*this, random) {
   setWindowTitle(QStringLiteral("Vexa"));
-  clock_.start();
+  connect(new WindowPresence(*this), &WindowPresence::cameBack, this, &Form1::CameBack);
   setFixedSize(ToPixels({0, 0, kClientWidth, kClientHeight}).size());
   setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers every pixel
 
@@ -363,35 +363,13 @@ bool Form1::ShownByServer() const { return internalWinId() == 0 || WhollyShown(i
 
 void Form1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!std::exchange(shownBefore_, true)) {
-    events_.Paint();  // the first picture is ready before the first frame
-    if (QWindow* surface = window()->windowHandle()) surface->installEventFilter(this);
-    return;
-  }
-  CameBack();
-}
-
-void Form1::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  away_.Hidden();
-}
-
-void Form1::NoteExposure() {
-  if (!window()->windowHandle()->isExposed()) {
-    away_.Unexposed(clock_.elapsed());
-    return;
-  }
-  CameBack();
+  if (!std::exchange(shownBefore_, true)) events_.Paint();  // the first picture is ready before the first frame
 }
 
 void Form1::CameBack() {
-  if (away_.Back(clock_.elapsed())) {
-    paintOnExpose_ = true;
-    update();
-  }
+  paintOnExpose_ = true;
+  update();
 }
-
-bool Form1::OnWayland() { return QtWaylandDisplay() != nullptr; }
 
 void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
@@ -399,17 +377,6 @@ void Form1::changeEvent(QEvent* event) {
     Redraw();
     update();
   }
-}
-
-bool Form1::event(QEvent* event) {
-  // The window's focus gone: WindowDeactivate reaches the form whether it is the window or
-  // sits in a frame of its own, where no ActivationChange comes to it.
-  if (event->type() == QEvent::WindowDeactivate && OnWayland()) {
-    QTimer::singleShot(kFrameAfterDeactivationMs, this, [this] {
-      if (!isActiveWindow()) update();
-    });
-  }
-  return QWidget::event(event);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {
@@ -435,7 +402,6 @@ void Form1::DeliverKey(QKeyEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Expose && watched == window()->windowHandle()) NoteExposure();
   if ((watched == command1_ || watched == command2_) && event->type() == QEvent::KeyPress) {
     DeliverKey(static_cast<QKeyEvent*>(event));
     // Other keys go on to the button, which presses itself on Space.

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -16,7 +15,6 @@
 #include <optional>
 #include <vector>
 
-#include "away_watch.h"
 #include "beeper.h"
 #include "game/random_source.h"
 #include "ui/form1_events.h"
@@ -79,11 +77,9 @@ class Form1 final : public QWidget, public WindowOps {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   // One drawing operation since the last Clear, kept so that the picture can be drawn again
@@ -134,23 +130,9 @@ class Form1 final : public QWidget, public WindowOps {
   // On X: the window and all its ancestors, the manager's frame among them, are mapped, and
   // no ancestor cuts it off. True where there is no X server to ask.
   bool ShownByServer() const;
-  // Follows the exposure of the window's surface and its hiding and showing: a window on the
-  // screen again after it was not (minimised and restored, hidden and shown, suspended by a
-  // Wayland compositor or its frames not answered, and back) paints the game again once it
-  // shows its kept picture. A window manager may keep a minimised window mapped, and Qt tells
-  // only of the window's state, or unmap it and keep the state; a Wayland compositor tells
-  // nothing but what makes the surface unexposed.
-  void NoteExposure();
+  // On the screen again after it was not (WindowPresence): the game paints again once the
+  // window shows its kept picture.
   void CameBack();
-  // On Wayland nothing says a window was minimised; a compositor stops answering the frames of
-  // a window it does not show, and Qt then takes the window for hidden. So that it can, the
-  // window draws a frame kFrameAfterDeactivationMs after losing the focus, once a minimising
-  // animation is over.
-  static constexpr int kFrameAfterDeactivationMs = 1000;
-  // On Wayland, how long the surface must stay unexposed to count as away (AwayWatch): far
-  // longer than a loaded compositor takes to answer a frame late, far shorter than a minimise.
-  static constexpr long long kLeastUnexposedMs = 500;
-  static bool OnWayland();
   void DeliverKey(QKeyEvent* event);
 
   BeepSound& sound_;
@@ -165,10 +147,6 @@ class Form1 final : public QWidget, public WindowOps {
   QColor foreColour_ = Qt::black;
 
   bool shownBefore_ = false;
-  // Off the screen since the game last painted there, as the window is told of it; the clock
-  // gives the times it compares.
-  AwayWatch away_{OnWayland() ? kLeastUnexposedMs : 0};
-  QElapsedTimer clock_;
   bool paintOnExpose_ = false;
   bool paintWaiting_ = false;  // a Paint waits for the server to show the window
   bool painting_ = false;
