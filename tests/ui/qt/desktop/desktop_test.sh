@@ -11,6 +11,7 @@
 #                  gaps and half a second
 #   restored       minimised and restored, the finished game sounds its ten tones again, blue
 #                  then black, the first within a second of the restore
+#   back           another workspace shown and then the game's again, the same as restored
 #   after restore  "New game" and a press on an edge are answered
 #   Esc            the first Esc typed ends the program, with status 0
 # Sound goes to a PulseAudio null sink and is recorded from its monitor.
@@ -28,6 +29,7 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0
 desktop_probe=$build/tests/ui/qt/desktop/vexa-screenshot-probe
 report=$build/tests/ui/qt/desktop/tone-report
 plasma_helpers=$build/tests/ui/qt/desktop/plasma
+sway_helpers=$build/tests/ui/qt/desktop
 desktop_use "$desktop"
 desktop_start "$build/src/ui/qt/vexa"
 
@@ -150,6 +152,7 @@ other_window() {
   other=$!
   session_track "$other"
   session_wait 10 xdotool search --onlyvisible --class '^Xmessage$' || session_fail "the other window did not open"
+  ! declare -F "${desktop_family}_place_other" >/dev/null || "${desktop_family}_place_other" "$1" "$2"
   sleep 2  # a second after losing the focus the game draws once more: see it answered, or not
 }
 close_other() {
@@ -181,27 +184,43 @@ if command -v xmessage >/dev/null; then
   say "covered and uncovered, the focus away and back: silent, the same picture"
 fi
 
-# --- minimised and restored
-if desktop_can minimise; then
-  desktop_minimise
+# --- hidden and shown again: minimised and restored, and another workspace and back
+# hidden_and_shown CHECK HIDE SHOW: the window hidden by HIDE, then shown again by SHOW.
+hidden_and_shown() {
+  "$2"
   # A second and a half: the window has lost the focus, and drawn once more after it, which a
   # compositor no longer showing it does not answer.
   sleep 2
-  session_record_start "$session_dir/restore.raw"
+  session_record_start "$session_dir/shown.raw"
   recording_from=$(now)
-  restored_at=$(now)
-  desktop_restore
+  shown_at=$(now)
+  "$3"
   blue=no
   look_until '[ "$marks" = KKKKKKKKK ] && [ $blue = yes ]' 10 ||
-    session_fail "after the restore the finished game showed ${blue/no/no blue marks, }now $marks"
+    session_fail "$1: the finished game showed ${blue/no/no blue marks, }now $marks"
   sleep 0.5
   session_record_stop
   alive
   # The first tone within a second: the wait for the whole window to show ran not to its end.
-  line=$("$report" --expect 10 --after $((restored_at - recording_from)) --first-within 1000 "$session_dir/restore.raw") ||
-    session_fail "restored: $line"
-  say "restored: the marks blue, then black; $line"
+  line=$("$report" --expect 10 --after $((shown_at - recording_from)) --first-within 1000 "$session_dir/shown.raw") ||
+    session_fail "$1: $line"
+  say "$1: the marks blue, then black; $line"
+}
+shown_again=no
+if desktop_can minimise; then
+  hidden_and_shown restored desktop_minimise desktop_restore
+  shown_again=yes
+else
+  not_driven "restored" minimise
+fi
+if desktop_can away; then
+  hidden_and_shown "back from another workspace" desktop_away desktop_back
+  shown_again=yes
+else
+  not_driven "back from another workspace" away
+fi
 
+if [ $shown_again = yes ]; then
   # --- after the restore, the game plays on
   desktop_press "${new_game[@]}"
   look_until '[ "$edges" = "$no_edges" ] && [ "$marks" = ......... ]' || session_fail "New game after the restore showed $look"
@@ -209,14 +228,14 @@ if desktop_can minimise; then
   look_until '[ "${edges:5:1}" = 1 ] && [ "$(tr -cd 1 <<<"$edges" | wc -c)" -eq 2 ]' ||
     session_fail "after the restore a press on edge 6 did not draw it and one reply: $look"
   say "after restore: New game and a press answered"
-else
-  not_driven "restored" minimise
 fi
 
 # --- Esc
+escaped_at=$(now)
 desktop_escape
 session_wait 5 eval '! kill -0 "$desktop_vexa" 2>/dev/null' || session_fail "the first Esc did not end the program"
+gone_after=$(($(now) - escaped_at))
 status=0
 wait "$desktop_vexa" || status=$?
 ((status == 0)) || session_fail "vexa ended with status $status: $(tail -n 20 "$session_dir/vexa.log")"
-say "Esc: ended the program, status 0"
+say "Esc: ended the program within $gone_after ms, status 0"

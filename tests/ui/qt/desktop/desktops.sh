@@ -5,7 +5,7 @@
 # is written once against these verbs and run on every desktop that can drive it.
 #
 #   desktop_use NAME             # openbox, xfwm4, muffin, marco, metacity, weston, gnome,
-#                                # gnome-xwayland, plasma, plasma-xwayland
+#                                # gnome-xwayland, plasma, plasma-xwayland, sway, sway-xwayland
 #   desktop_start PROGRAM        # the desktop, private to the test, with a PulseAudio null sink,
 #                                # and PROGRAM installed in it as vexa
 #   desktop_open                 # starts the game on it and waits for its board on the screen;
@@ -21,16 +21,19 @@
 #   desktop_press X Y            # a real pointer press and release at (X, Y) of the client area
 #   desktop_escape               # Esc typed on the keyboard, the window having the focus
 #   desktop_minimise, desktop_restore
-#   desktop_can VERB             # whether this desktop can drive VERB (press, escape, minimise)
+#   desktop_away, desktop_back   # another workspace shown, then the game's again
+#   desktop_can VERB             # whether this desktop can drive VERB (press, escape, minimise,
+#                                # away)
 #   desktop_cannot VERB          # why not, one line
 #
 # A desktop NAME defines NAME_start, NAME_open PROGRAM (starts it, sets desktop_vexa, returns
 # once the desktop manages its window), NAME_info, NAME_shoot FILE (the whole screen as PNG),
 # and, where it can, NAME_shoot_area FILE X Y W H (that part of the screen), NAME_press_screen
-# X Y, NAME_escape, NAME_minimise and NAME_restore; where it cannot, desktop_cannot_NAME_VERB
-# holds the reason. Where the game cannot tell a window
-# wholly covered from a minimised one, desktop_partly_covered_NAME says why, and the check of
-# covering leaves the top of the window showing.
+# X Y, NAME_escape, NAME_minimise and NAME_restore, NAME_away and NAME_back; where it cannot,
+# desktop_cannot_NAME_VERB holds the reason. A desktop that places new windows itself, whatever
+# they ask, defines NAME_place_other X Y, which moves the checks' other window there. Where the
+# game cannot tell a window wholly covered from a minimised one, desktop_partly_covered_NAME says
+# why, and the check of covering leaves the top of the window showing.
 
 desktop_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 desktop_kind=
@@ -48,6 +51,7 @@ desktop_use() {
     openbox | xfwm4 | muffin | marco | metacity) source "$desktop_here/$desktop_family.sh" ;;
     gnome) source "$desktop_here/gnome.sh" ;;
     plasma) source "$desktop_here/plasma.sh" ;;
+    sway) source "$desktop_here/sway.sh" ;;
     *) session_fail "no such desktop: $1" ;;
   esac
 }
@@ -119,6 +123,8 @@ desktop_press() { "${desktop_family}_press_screen" $((look_x + $1)) $((look_y + 
 desktop_escape() { "${desktop_family}_escape"; }
 desktop_minimise() { "${desktop_family}_minimise"; }
 desktop_restore() { "${desktop_family}_restore"; }
+desktop_away() { "${desktop_family}_away"; }
+desktop_back() { "${desktop_family}_back"; }
 
 # On X (openbox, and the X windows of XWayland): the game's window, found by its process (a
 # window manager's frame may bear the same title and process, not the same class), and what the
@@ -162,6 +168,7 @@ desktop_cannot_weston_press="weston's headless backend has no input device"
 desktop_cannot_weston_escape=$desktop_cannot_weston_press
 desktop_cannot_weston_minimise="weston's desktop shell has no way to minimise a window from outside"
 desktop_cannot_weston_restore=$desktop_cannot_weston_minimise
+desktop_cannot_weston_away="weston's desktop shell has no workspaces"
 
 weston_start() {
   session_need_qt_wayland

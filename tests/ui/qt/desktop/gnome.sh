@@ -110,6 +110,8 @@ gnome_key() {
 # one; Qt then takes the window for hidden, and uncovered it shows the end again.
 desktop_partly_covered_gnome="mutter answers no frame of a wholly covered Wayland window, as of a minimised one"
 
+desktop_cannot_gnome_away="the checks switch no workspaces of GNOME Shell yet: minimising is its hiding checked"
+
 gnome_shoot() { gnome_screenshot "$1"; }
 gnome_shoot_area() {
   gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \

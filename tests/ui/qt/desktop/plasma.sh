@@ -142,6 +142,7 @@ EOF
 }
 
 # The verbs of desktops.sh.
+desktop_cannot_plasma_away="the checks switch no virtual desktops of KWin yet: minimising is its hiding checked"
 plasma_shoot() { import -display "$plasma_screen" -window root "$1"; }
 plasma_shoot_area() { import -display "$plasma_screen" -window root -crop "$4x$5+$2+$3" +repage "$1"; }
 plasma_press_screen() { plasma_input click "$1" "$2"; }

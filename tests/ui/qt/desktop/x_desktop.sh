@@ -35,6 +35,7 @@ x_restore() { xdotool windowactivate --sync "$x_desktop_window"; }
 # x_desktop_verbs NAME: NAME's verbs are these.
 x_desktop_verbs() {
   local verb
+  eval "desktop_cannot_${1}_away='the checks switch no desktops of an X window manager yet: minimising is its hiding checked'"
   for verb in open info shoot shoot_area press_screen escape minimise restore; do
     eval "${1}_$verb() { x_$verb \"\$@\"; }"
   done
