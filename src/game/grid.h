@@ -54,7 +54,9 @@ constexpr void SetCell(BoardGrid& grid, int row, int col, std::string_view text)
   BoardGrid::Row& line = grid.rows_[row - 1];
   for (std::size_t i = 0; i < text.size(); ++i) {
     const int at = col + static_cast<int>(i);
-    if (at >= 1 && at <= line.length) line.cells[at - 1] = text[i];
+    // A row's length never passes its seven cells; the second bound says so to the compiler,
+    // which cannot see it and otherwise warns of a write past the array.
+    if (at >= 1 && at <= line.length && at <= static_cast<int>(line.cells.size())) line.cells[at - 1] = text[i];
   }
 }
 

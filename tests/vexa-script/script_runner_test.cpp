@@ -134,10 +134,8 @@ TEST(ScriptRunner, EscReportsThenStopsReading) {
 
 TEST(ScriptRunner, PassWhileDisabledOnlyReports) {
   ScriptRun run({"draws 0.5", "pass", "pass"});
-  const std::vector<std::string> lines = run.OutLines();
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], lines[1]);
-  EXPECT_EQ(lines[1], "ok board=,.,.,.,/.,.,.,./,.,.,.,/.,.,.,./,.,.,.,/.,.,.,./,.,.,-, beeps=0 pass=off");
+  const std::string unchanged = "ok board=,.,.,.,/.,.,.,./,.,.,.,/.,.,.,./,.,.,.,/.,.,.,./,.,.,-, beeps=0 pass=off";
+  EXPECT_EQ(run.OutLines(), (std::vector<std::string>{unchanged, unchanged}));
 }
 
 TEST(ScriptRunner, TraceLinesUseShortestNumbersAndUpperCaseColours) {
