@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
   wl_display_roundtrip(display);
   if (!manager) {
     fprintf(stderr, "vexa-virtual-pointer: the compositor offers no zwlr_virtual_pointer_manager_v1\n");
+    if (seat) wl_seat_destroy(seat);
+    wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return 3;
   }
@@ -167,6 +169,9 @@ int main(int argc, char** argv) {
     }
   }
   zwlr_virtual_pointer_v1_destroy(pointer);
+  zwlr_virtual_pointer_manager_v1_destroy(manager);
+  if (seat) wl_seat_destroy(seat);
+  wl_registry_destroy(registry);
   wl_display_roundtrip(display);
   wl_display_disconnect(display);
   return status;
