@@ -140,11 +140,11 @@ session_start_weston() {
   session_pids=("${session_pids[@]:0:${#session_pids[@]}-1}" "${children[@]}" "$pid")
 }
 
-# session_need_qt_wayland: skips unless Qt's Wayland platform plugin is installed.
+# session_need_qt_wayland: skips unless Qt's Wayland platform plugin is installed, as the package
+# that holds it says: its files are named differently from one Qt release to the next
+# (libqwayland-generic.so in Qt 6.4 and 6.8, libqwayland.so alone in Qt 6.11).
 session_need_qt_wayland() {
-  local plugins
-  plugins=$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null) || plugins=
-  compgen -G "$plugins/platforms/libqwayland-*.so" >/dev/null ||
+  [ "$(dpkg-query -W -f='${db:Status-Status}' qt6-wayland 2>/dev/null)" = installed ] ||
     session_skip "Qt's Wayland plugin (qt6-wayland) is not installed"
 }
 
