@@ -298,8 +298,11 @@ session_start_pipewire() {
   session_track $!
   session_wait 10 session_sink_ready ||
     session_fail "PipeWire's Pulse server did not answer: $(tail -n 5 "$session_dir"/pipewire*.log "$session_dir/wireplumber.log")"
-  # The sink itself: a Pulse client reading the sink's monitor gets only silence from PipeWire.
-  session_recorder=(pw-record --target "$session_sink" --format s16 --rate 44100 --channels 1 --latency 20ms)
+  # The sink's monitor, as a capture stream of PipeWire's own (stream.capture.sink): a Pulse
+  # client reading the monitor gets only silence, and WirePlumber 0.5.18 links a stream that
+  # names the sink itself as its target to nothing.
+  session_recorder=(pw-record --target "$session_sink" -P '{ stream.capture.sink = true }' --format s16
+    --rate 44100 --channels 1 --latency 20ms)
 }
 
 # session_record_start FILE: records what reaches the sink into FILE (named *.raw: PipeWire's
