@@ -13,7 +13,9 @@
 #                  then black, the first within a second of the restore
 #   back           another workspace shown and then the game's again, the same as restored
 #   after restore  "New game" and a press on an edge are answered
-#   Esc            the first Esc typed ends the program, with status 0
+#   Esc            the first Esc typed ends the program within a second, with status 0
+#                  (VEXA_EXIT_LIMIT_MS, longer in the sanitizer build, whose own checks run
+#                  as the program exits)
 # Sound goes to a PulseAudio null sink and is recorded from its monitor.
 #
 #   desktop_test.sh DESKTOP BUILD_DIR
@@ -235,6 +237,8 @@ escaped_at=$(now)
 desktop_escape
 session_wait 5 eval '! kill -0 "$desktop_vexa" 2>/dev/null' || session_fail "the first Esc did not end the program"
 gone_after=$(($(now) - escaped_at))
+exit_limit_ms=${VEXA_EXIT_LIMIT_MS:-1000}
+((gone_after <= exit_limit_ms)) || session_fail "the program took $gone_after ms to end after Esc, over $exit_limit_ms ms"
 status=0
 wait "$desktop_vexa" || status=$?
 ((status == 0)) || session_fail "vexa ended with status $status: $(tail -n 20 "$session_dir/vexa.log")"
