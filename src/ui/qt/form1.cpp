@@ -20,7 +20,11 @@
 #include "display_sync.h"
 #include "key_codes.h"
 #include "ui/board_geometry.h"
+#include "ui/pixel_grid.h"
 #include "window_presence.h"
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#include "output_scale.h"
+#endif
 
 namespace vexa {
 
@@ -54,12 +58,13 @@ QImage NewPicture(qreal ratio, const QColor& background) {
 
 // A box in twips as logical coordinates whose edges fall on whole device pixels, at least one
 // pixel wide and high: strokes stay sharp at every ratio, and the thin lattice lines never vanish.
-QRectF DeviceAligned(const QRectF& twips, qreal ratio) {
-  auto toDevice = [ratio](double t) { return std::round(t * ratio / kTwipsPerPixel); };
-  const double left = toDevice(twips.left()), top = toDevice(twips.top());
-  const double right = std::max(toDevice(twips.right()), left + 1);
-  const double bottom = std::max(toDevice(twips.bottom()), top + 1);
-  return QRectF(left / ratio, top / ratio, (right - left) / ratio, (bottom - top) / ratio);
+// Where the compositor shows the picture at another scale (grid, not 0), the edges go to its
+// pixels, and the box keeps at least one of them through its shrink (SpanOnGrid).
+QRectF DeviceAligned(const QRectF& twips, qreal ratio, double grid) {
+  const PixelSpan across = SpanOnGrid(twips.left(), twips.right(), ratio, grid);
+  const PixelSpan down = SpanOnGrid(twips.top(), twips.bottom(), ratio, grid);
+  return QRectF(across.first / ratio, down.first / ratio, (across.end - across.first) / ratio,
+                (down.end - down.first) / ratio);
 }
 
 int ButtonCode(Qt::MouseButton button) {
@@ -136,8 +141,9 @@ const Form1::SizedFont& Form1::FontAt(double points) {
 
 void Form1::Clear() {
   strokes_.clear();
-  if (picture_.devicePixelRatio() != devicePixelRatio()) {
+  if (PictureStale()) {
     picture_ = NewPicture(devicePixelRatio(), palette().color(QPalette::Window));
+    pictureGrid_ = GridScale();
   } else {
     picture_.fill(palette().color(QPalette::Window));
   }
@@ -295,7 +301,7 @@ void Form1::Add(Stroke stroke) {
 
 void Form1::DrawStroke(QPainter& painter, const Stroke& stroke) {
   if (stroke.text.isEmpty()) {
-    painter.fillRect(DeviceAligned(stroke.box, picture_.devicePixelRatio()), stroke.colour);
+    painter.fillRect(DeviceAligned(stroke.box, picture_.devicePixelRatio(), pictureGrid_), stroke.colour);
     return;
   }
   painter.setFont(FontAt(stroke.points).font);
@@ -304,7 +310,7 @@ void Form1::DrawStroke(QPainter& painter, const Stroke& stroke) {
 }
 
 QRectF Form1::Extent(const Stroke& stroke) {
-  if (stroke.text.isEmpty()) return DeviceAligned(stroke.box, picture_.devicePixelRatio());
+  if (stroke.text.isEmpty()) return DeviceAligned(stroke.box, picture_.devicePixelRatio(), pictureGrid_);
   // The ink, and two pixels around it for the smoothing.
   const QRectF ink = FontAt(stroke.points).metrics.tightBoundingRect(stroke.text);
   return ink.translated(stroke.baseline / kTwipsPerPixel).adjusted(-2, -2, 2, 2);
@@ -312,9 +318,35 @@ QRectF Form1::Extent(const Stroke& stroke) {
 
 void Form1::Redraw() {
   picture_ = NewPicture(devicePixelRatio(), palette().color(QPalette::Window));
+  pictureGrid_ = GridScale();
   QPainter painter(&picture_);
   for (const Stroke& stroke : strokes_) DrawStroke(painter, stroke);
 }
+
+double Form1::GridScale() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+  // Qt 6.5 and later draw at the compositor's fractional scale where it offers one; Qt 6.4
+  // takes an output's scale as the whole number the compositor rounds it up to.
+  const QScreen* where = screen();
+  if (where == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return 0;
+  if (where != gridScreen_ || where->geometry() != gridGeometry_) {
+    gridScreen_ = where;
+    gridGeometry_ = where->geometry();
+    gridScale_ = CompositorScale(gridGeometry_);
+  }
+  // At a whole scale the compositor shows the picture pixel for pixel. Otherwise Qt draws at
+  // the whole number above it, times its own scale factor (QT_SCALE_FACTOR), and the
+  // compositor shrinks that: its pixels per logical pixel of the window are these. A grid
+  // within a hundredth of Qt's ratio is taken for it, as a mode of an odd size over its
+  // logical size is a little off the scale chosen.
+  if (gridScale_ <= 0 || gridScale_ == std::ceil(gridScale_)) return 0;
+  const double grid = devicePixelRatio() * gridScale_ / std::ceil(gridScale_);
+  if (std::abs(grid - devicePixelRatio()) >= 0.01) return grid;
+#endif
+  return 0;
+}
+
+bool Form1::PictureStale() { return picture_.devicePixelRatio() != devicePixelRatio() || pictureGrid_ != GridScale(); }
 
 void Form1::RedrawArea(const QRectF& area) {
   const qreal ratio = picture_.devicePixelRatio();
@@ -338,7 +370,7 @@ void Form1::ShowNow() {
 }
 
 void Form1::paintEvent(QPaintEvent* /*event*/) {
-  if (picture_.devicePixelRatio() != devicePixelRatio()) Redraw();
+  if (PictureStale()) Redraw();
   painting_ = true;
   QPainter(this).drawImage(QPointF(0, 0), Picture());
   painting_ = false;

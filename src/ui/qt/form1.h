@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -22,6 +23,7 @@
 
 class QPainter;
 class QPushButton;
+class QScreen;
 
 namespace vexa {
 
@@ -106,8 +108,16 @@ class Form1 final : public QWidget, public WindowOps {
   // The device pixels a stroke can touch, as logical coordinates.
   QRectF Extent(const Stroke& stroke);
   void Add(Stroke stroke);
-  // Draws every stroke afresh, when the pixel ratio or the palette has changed.
+  // Draws every stroke afresh, when the pixel ratio, the compositor's scale or the palette has
+  // changed.
   void Redraw();
+  // The scale at which the compositor shows the window, where it is not Qt's device pixel
+  // ratio: Qt 6.4 on Wayland draws a window on an output of 125 % or 150 % at 2, and the
+  // compositor shrinks the picture; there the boxes go to the compositor's pixels
+  // (SpanOnGrid). 0 where the compositor shows the picture pixel for pixel.
+  double GridScale();
+  // Whether the picture was drawn for another ratio or compositor's scale than the window's now.
+  bool PictureStale();
   // Draws the strokes that touch an area afresh over the background.
   void RedrawArea(const QRectF& area);
   // Puts the picture on the screen before the handler goes on, when the window is showing.
@@ -141,6 +151,13 @@ class Form1 final : public QWidget, public WindowOps {
 
   std::deque<SizedFont> fonts_;  // a deque: references to its entries stay valid as it grows
   QImage picture_;
+  double pictureGrid_ = 0;  // the GridScale the picture was drawn for
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+  // GridScale asks the compositor once for each screen and geometry of it.
+  const QScreen* gridScreen_ = nullptr;
+  QRect gridGeometry_;
+  double gridScale_ = 0;
+#endif
   std::vector<Stroke> strokes_;   // each shape once, in the order last drawn
   double textX_ = 0, textY_ = 0;  // the text position, twips
   double points_ = 15.75;         // the window font's own size until the game sets one
