@@ -8,6 +8,8 @@
 # in the shell's unsafe mode, which a test-only extension turns on.
 #
 #   gnome_start                 # the shell; exports WAYLAND_DISPLAY and DISPLAY (its XWayland)
+#                               # VEXA_TEST_SCALE (percent, 100 unless set): the monitor's scale,
+#                               # its pixels as many more that it stays 1024 x 768 logical ones
 #   gnome_eval JS               # the value of JS in the shell, as JSON; fails on an exception
 #   gnome_screenshot FILE       # the whole screen as PNG
 #   gnome_pointer_press X Y     # a press and release of the first button at (X, Y) on the screen
@@ -56,17 +58,25 @@ gnome_start() {
   printf '%s\n' "[org/gnome/shell]" "enabled-extensions=['unsafe-mode@vexa.test']" \
     "[org/gnome/desktop/notifications]" "show-banners=false" "[org/gnome/desktop/session]" "idle-delay=uint32 0" \
     >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+  # A scale that is no whole number needs mutter's experimental fractional scaling, which
+  # renders each monitor at its own scale and lays out the screen in logical pixels.
+  local scale=${VEXA_TEST_SCALE:-100}
+  ((scale % 100 == 0)) ||
+    printf '%s\n' "[org/gnome/mutter]" "experimental-features=['scale-monitor-framebuffer']" \
+      >>"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
   # The shell asks the system bus for logind, accounts and more: a private one answers that
   # none of them is there, instead of the machine's own.
   session_start_system_bus
   [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || session_start_bus
   # mutter's XWayland puts its socket where every X server does.
   [ -d /tmp/.X11-unix ] || { mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
-  gnome-shell --headless --wayland --virtual-monitor "${1:-1024x768}" >"$session_dir/gnome-shell.log" 2>&1 &
+  gnome-shell --headless --wayland --virtual-monitor "${1:-$((1024 * scale / 100))x$((768 * scale / 100))}" \
+    >"$session_dir/gnome-shell.log" 2>&1 &
   session_track $!
   # Ended by a signal, the shell crashes on its way out.
   session_on_end gnome_stop
   session_wait 20 gnome_started || session_fail "GNOME Shell did not start: $(tail -n 20 "$session_dir/gnome-shell.log")"
+  ((scale == 100)) || gnome_scale "$scale"
   # The shell opens on its overview; the desktop shows the windows as they are.
   gnome_eval "Main.overview.hide(); const seat = imports.gi.Clutter.get_default_backend().get_default_seat();
     global.vexaPointer = seat.create_virtual_device(imports.gi.Clutter.InputDeviceType.POINTER_DEVICE);
@@ -79,6 +89,22 @@ gnome_start() {
   XAUTHORITY=$(gnome_eval "imports.gi.GLib.getenv('XAUTHORITY')" | tr -d '"')
   export DISPLAY XAUTHORITY
   [ -n "$DISPLAY" ] || session_fail "GNOME Shell names no X display"
+}
+
+# gnome_scale PERCENT: the one monitor at that scale, through mutter's display configuration
+# (for this session only), in its current mode.
+gnome_scale() {
+  local state serial connector mode
+  state=$(gdbus call --session --dest org.gnome.Mutter.DisplayConfig --object-path /org/gnome/Mutter/DisplayConfig \
+    --method org.gnome.Mutter.DisplayConfig.GetCurrentState) || session_fail "mutter did not give its display configuration"
+  serial=$(sed -n 's/^(uint32 \([0-9]*\),.*/\1/p' <<<"$state")
+  connector=$(grep -o "(('[^']*'" <<<"$state" | head -n 1 | tr -d "('")
+  mode=$(grep -o "'[0-9]*x[0-9]*@[0-9.]*'" <<<"$state" | head -n 1 | tr -d "'")
+  [ -n "$serial" ] && [ -n "$connector" ] && [ -n "$mode" ] || session_fail "no monitor in mutter's configuration: $state"
+  gdbus call --session --dest org.gnome.Mutter.DisplayConfig --object-path /org/gnome/Mutter/DisplayConfig \
+    --method org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig "$serial" 1 \
+    "[(0, 0, $(($1 / 100)).$(printf '%02d' $(($1 % 100))), uint32 0, true, [('$connector', '$mode', @a{sv} {})])]" "@a{sv} {}" \
+    >/dev/null || session_fail "mutter refused the scale $1 %: $state"
 }
 
 gnome_stop() {
@@ -142,3 +168,7 @@ gnome_info() {
   tr '|' '\n' <<<"${fields%\"}"
   desktop_x_info
 }
+
+# The window's frame moved to (X, Y) of the screen, in the pixels the shell lays it out in:
+# logical ones, but the screen's own at a whole scale (mutter's layout then).
+gnome_move() { gnome_eval "$gnome_window.move_frame(true, $1, $2); true" >/dev/null; }

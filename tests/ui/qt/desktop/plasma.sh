@@ -10,6 +10,8 @@
 # (kwin-fake-input). The two helpers are built from plasma/, into the folder plasma_helpers names.
 #
 #   plasma_start                # KWin; exports WAYLAND_DISPLAY and DISPLAY (its XWayland)
+#                               # VEXA_TEST_SCALE (percent, 100 unless set): the output's scale,
+#                               # its pixels as many more that it stays 1024 x 768 logical ones
 #   plasma_script < JS          # runs JS in KWin; prints what it reports with report(TEXT)
 #   plasma_input COMMAND        # a command of kwin-fake-input, back once KWin has handled it
 
@@ -45,7 +47,8 @@ plasma_start() {
   program=$(plasma_program)
   # KWin puts XWayland's socket where every X server does, and does not make the folder.
   [ -d /tmp/.X11-unix ] || { mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
-  session_start_x
+  local scale=${VEXA_TEST_SCALE:-100}
+  session_start_x "$((1024 * scale / 100))x$((768 * scale / 100))"
   plasma_screen=$DISPLAY
   unset DISPLAY
   [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || session_start_bus
@@ -64,7 +67,7 @@ plasma_start() {
   printf '%s\n' '#!/bin/sh' "env | grep -E '^(WAYLAND_DISPLAY|DISPLAY)=' >'$session_dir/kwin.env.new'" \
     "mv '$session_dir/kwin.env.new' '$session_dir/kwin.env'" >"$session_dir/kwin-env.sh"
   chmod +x "$session_dir/kwin-env.sh"
-  "$program" --x11-display "$plasma_screen" --width 1024 --height 768 --xwayland --no-lockscreen \
+  "$program" --x11-display "$plasma_screen" --width 1024 --height 768 --scale "$(plasma_scale "$scale")" --xwayland --no-lockscreen \
     --no-global-shortcuts --no-kactivities "$session_dir/kwin-env.sh" >"$session_dir/kwin.log" 2>&1 &
   session_track $!
   session_wait 20 test -s "$session_dir/kwin.env" || session_fail "KWin did not start: $(tail -n 20 "$session_dir/kwin.log")"
@@ -76,6 +79,9 @@ plasma_start() {
   session_track "$plasma_input_device_PID"
   plasma_input sync || session_fail "KWin's fake input did not answer: $(cat "$session_dir/kwin-fake-input.log")"
 }
+
+# plasma_scale PERCENT: the scale as KWin's option takes it (1.25).
+plasma_scale() { echo "$(($1 / 100)).$(printf '%02d' $(($1 % 100)))"; }
 
 plasma_input() {
   local reply=
@@ -153,4 +159,10 @@ plasma_restore() {
   plasma_window_do 'w.minimized = false;
 if (workspace.activeWindow !== undefined) workspace.activeWindow = w; else workspace.activeClient = w;' ||
     session_fail "KWin did not restore the window"
+}
+
+# The window's frame moved to (X, Y) of the screen, in logical pixels.
+plasma_move() {
+  plasma_window_do "var g = w.frameGeometry; w.frameGeometry = {x: $1, y: $2, width: g.width, height: g.height};" ||
+    session_fail "KWin did not move the window"
 }
