@@ -5,7 +5,8 @@
 # is written once against these verbs and run on every desktop that can drive it.
 #
 #   desktop_use NAME             # openbox, xfwm4, muffin, marco, metacity, weston, gnome,
-#                                # gnome-xwayland, plasma, plasma-xwayland, sway, sway-xwayland
+#                                # gnome-xwayland, plasma, plasma-xwayland, sway, sway-xwayland,
+#                                # labwc, labwc-xwayland
 #   desktop_start PROGRAM        # the desktop, private to the test, with a PulseAudio null sink,
 #                                # and PROGRAM installed in it as vexa
 #   desktop_open                 # starts the game on it and waits for its board on the screen;
@@ -52,6 +53,7 @@ desktop_use() {
     gnome) source "$desktop_here/gnome.sh" ;;
     plasma) source "$desktop_here/plasma.sh" ;;
     sway) source "$desktop_here/sway.sh" ;;
+    labwc) source "$desktop_here/labwc.sh" ;;
     *) session_fail "no such desktop: $1" ;;
   esac
 }
