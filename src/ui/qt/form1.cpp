@@ -35,6 +35,8 @@ constexpr double kTwipsPerPixel = 15;
 constexpr int kLogicalDpi = 96;
 constexpr double kMarkPoints = 54;
 constexpr double kCaptionPoints = 11;
+// The states that would grow the window past its fixed size.
+constexpr Qt::WindowStates kGrown = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 QColor ToQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
 
@@ -408,6 +410,12 @@ void Form1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) {
     Redraw();
     update();
+  }
+  // The window's size is fixed. A window manager that maximises it or makes it full screen
+  // all the same (labwc offers both to every window, whatever its size hints) is asked to put
+  // it back, once the change is done.
+  if (event->type() == QEvent::WindowStateChange && isWindow() && (windowState() & kGrown)) {
+    QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~kGrown); });
   }
 }
 

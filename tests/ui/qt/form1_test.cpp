@@ -248,6 +248,21 @@ class Form1Test : public QObject {
     QCOMPARE(At(Shot(), {296, 20}), Background());
   }
 
+  // Maximised or made full screen by a window manager that ignores the fixed size: the window
+  // takes its state back and keeps its size.
+  void windowTakesBackAMaximiseItWasGiven_data() {
+    QTest::addColumn<int>("state");
+    QTest::newRow("maximised") << int(Qt::WindowMaximized);
+    QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+  }
+  void windowTakesBackAMaximiseItWasGiven() {
+    QFETCH(int, state);
+    Open();
+    form->setWindowState(Qt::WindowStates(state));
+    QTRY_COMPARE(int(form->windowState()), int(Qt::WindowNoState));
+    QTRY_COMPARE(form->size(), QSize(302, 368));
+  }
+
   void buttonsStandAtTheirPlacesInTabOrder() {
     Open();
     QCOMPARE(form->Command1()->text(), QStringLiteral("New game"));
