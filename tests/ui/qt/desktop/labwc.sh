@@ -12,10 +12,10 @@
 #   labwc_start                 # labwc; exports WAYLAND_DISPLAY and DISPLAY (its XWayland)
 
 # labwc 0.8 offers maximising to every window, whatever its size hints: its title bar has the
-# button and its Maximize action and a client's request both go through, and the window, told
-# the size of the screen, takes it, a fixed size or not. What it knows of a window (the foreign
-# toplevel protocol) says nothing of what it offers, so the check has no answer to read:
-# labwc_info names no maximisable.
+# button, and its Maximize action and a client's request both go through. What it knows of a
+# window (the foreign toplevel protocol) says nothing of what it offers, so labwc_info asks it
+# to maximise the game's: the game asks back to be unmaximised, and maximisable is false when
+# the window is its fixed size again and labwc no longer has it maximised.
 # Its scene (wlroots') sends no frame callbacks to a surface that opaque windows cover wholly,
 # as to one not shown at all; the game, its frames unanswered, then takes the window for hidden,
 # and uncovered it shows the end again. Through XWayland the game is told nothing of it.
@@ -107,6 +107,8 @@ labwc_info() {
   app_id=${line%%: *}
   echo "title=${line#*: }"
   echo "minimisable=true"
+  wlrctl toplevel maximize "$labwc_match" || session_fail "labwc did not take the request to maximise"
+  if session_wait 3 labwc_fixed_again; then echo "maximisable=false"; else echo "maximisable=true"; fi
   if [ -z "$desktop_x_window" ]; then
     size=$(grep -o 'xdg_surface[@#][0-9]*\.set_window_geometry([0-9]*, [0-9]*, [0-9]*, [0-9]*)' "$session_dir/vexa.log" |
       tail -n 1 | sed 's/.*(\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\))/\3x\4/')
@@ -116,6 +118,17 @@ labwc_info() {
     echo "entry=$entry"
   else
     desktop_x_info
+  fi
+}
+
+# Not maximised in labwc's eyes, and of the window's fixed size as the game last set it.
+labwc_fixed_again() {
+  ! wlrctl toplevel find "$labwc_match" state:maximized || return 1
+  if [ -z "$desktop_x_window" ]; then
+    [ "$(grep -o 'xdg_surface[@#][0-9]*\.set_window_geometry([0-9]*, [0-9]*, [0-9]*, [0-9]*)' "$session_dir/vexa.log" |
+      tail -n 1 | sed 's/.*(\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\))/\3x\4/')" = 302x368 ]
+  else
+    [ "$(x_window_info "$desktop_x_window" | sed -n 's/^size=//p')" = 302x368 ]
   fi
 }
 
