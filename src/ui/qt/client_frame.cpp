@@ -32,7 +32,12 @@ ClientFrame::ClientFrame(Form1& form)
     button->setGeometry(right, kBorder + 3, side, side);
     right -= 2;
   }
-  QFont glyphs = font();
+  // The caption and the glyphs in the window's own face (Form1's, bold): the default face would
+  // be a second font to load before the first frame, some 0.7 MiB with its bold.
+  QFont face(QStringLiteral("Courier New"));
+  face.setBold(true);
+  setFont(face);
+  QFont glyphs = face;
   glyphs.setPixelSize(16);
   close_->setFont(glyphs);
   minimise_->setFont(glyphs);
@@ -57,9 +62,6 @@ void ClientFrame::paintEvent(QPaintEvent* /*event*/) {
   const QColor background = colours.color(QPalette::Window);
   painter.fillRect(title, active ? background.darker(110) : background);
   painter.setPen(active ? colours.color(QPalette::WindowText) : colours.color(QPalette::Dark));
-  QFont caption = font();
-  caption.setBold(true);
-  painter.setFont(caption);
   painter.drawText(title, Qt::AlignCenter, windowTitle());
 }
 

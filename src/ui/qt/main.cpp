@@ -49,7 +49,14 @@ int main(int argc, char** argv) {
   vexa::Form1 form(random, sound);
   QObject::connect(&form, &vexa::Form1::ended, &app, &QCoreApplication::quit);
   std::unique_ptr<vexa::ClientFrame> frame;
-  if (vexa::ClientFrame::Needed()) frame = std::make_unique<vexa::ClientFrame>(form);
+  if (vexa::ClientFrame::Needed()) {
+    // The window draws its own frame, so Qt's is never wanted. Qt 6.4 asks its OpenGL buffer
+    // integration whether it could draw one when a window first shows, frameless or not, which
+    // loads and starts EGL: some 30 ms and 50 MiB that a window painted in memory never uses.
+    // Qt reads this once, at that first show.
+    qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+    frame = std::make_unique<vexa::ClientFrame>(form);
+  }
   form.window()->show();  // the frame, where the window has one of its own
   return app.exec();
 }

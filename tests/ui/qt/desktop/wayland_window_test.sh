@@ -4,8 +4,8 @@
 # The built vexa as a native Wayland client of a private weston: once with the platform named,
 # once with Qt left to choose (no X display at all, and beside an X server as on a Wayland
 # desktop with XWayland). Each time its toplevel is titled "Vexa", a screenshot shows the
-# banner, the empty lattice and both buttons, and SIGTERM ends it at once. The headless
-# compositor has no input device, so nothing is pressed here.
+# banner, the empty lattice and both buttons, it has loaded no OpenGL, and SIGTERM ends it at
+# once. The headless compositor has no input device, so nothing is pressed here.
 #
 #   wayland_window_test.sh VEXA SCREENSHOT_PROBE
 set -euo pipefail
@@ -39,6 +39,12 @@ check_case() {
   done
   [[ $seen == *"$expected" ]] || session_fail "$name: the screen shows '$seen', not '$expected'"
   kill -0 "$pid" 2>/dev/null || session_fail "$name: vexa ended by itself"
+  # The window is painted in memory and draws its own frame here: Qt loads no OpenGL buffer
+  # integration for it (nor, through it, EGL's driver), which Qt 6.4 would, to ask whether it
+  # could draw a frame: some 30 ms and 50 MiB of the start.
+  if grep -q -e '/wayland-graphics-integration-client/' -e '/libEGL_mesa' "/proc/$pid/maps"; then
+    session_fail "$name: vexa loaded Qt's OpenGL buffer integration, which it never uses"
+  fi
   if [ -n "${DISPLAY:-}" ] && xdotool search --name '^Vexa$' >/dev/null 2>&1; then
     session_fail "$name: a window opened on the X server too"
   fi
