@@ -73,6 +73,13 @@ plasma_start() {
   session_wait 20 test -s "$session_dir/kwin.env" || session_fail "KWin did not start: $(tail -n 20 "$session_dir/kwin.log")"
   while read -r line; do export "$line"; done <"$session_dir/kwin.env"
   session_wait 20 plasma_ready || session_fail "KWin's scripting did not answer: $(tail -n 20 "$session_dir/kwin.log")"
+  # KWin 6.3's x11 backend keeps its output at scale 1, whatever --scale and the X screen's
+  # resolution say; KWin 5.27's takes the option.
+  local taken
+  taken=$(plasma_output_scale)
+  if ((scale != 100)) && [ -n "$taken" ] && [ "$(awk "BEGIN {print ($taken * 100 == $scale)}")" != 1 ]; then
+    session_skip "KWin $("$program" --version | sed -n 's/^kwin \([0-9.]*\).*/\1/p') keeps its x11 backend's output at scale $taken, not $(plasma_scale "$scale")"
+  fi
   # One device for the whole session: a device made for each press would take the pointer from
   # the seat's clients and give it back each time, and a press right after can go to nobody.
   coproc plasma_input_device { exec "$plasma_helpers/kwin-fake-input" 2>"$session_dir/kwin-fake-input.log"; }
@@ -82,6 +89,12 @@ plasma_start() {
 
 # plasma_scale PERCENT: the scale as KWin's option takes it (1.25).
 plasma_scale() { echo "$(($1 / 100)).$(printf '%02d' $(($1 % 100)))"; }
+
+# The scale of KWin's first output as its scripting tells it (KWin 6; KWin 5 tells none, and
+# empty then).
+plasma_output_scale() {
+  echo 'if (workspace.screens) report(workspace.screens[0].devicePixelRatio);' | plasma_script
+}
 
 plasma_input() {
   local reply=

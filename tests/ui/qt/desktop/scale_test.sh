@@ -25,6 +25,7 @@ dark=100
 
 # One scale: a desktop of its own, in a shell of its own, which ends it with everything it started.
 one_scale() (
+  set -e
   percent=$1
   source "$here/session.sh"
   source "$here/desktops.sh"
@@ -79,8 +80,21 @@ one_scale() (
   say "pressed: $lattice"
 )
 
+# A scale the compositor cannot take here is skipped, saying why; the test is skipped only
+# when it could take none.
 started=$(date +%s%N)
+ran=()
 for percent in "${scales[@]}"; do
+  set +e
   one_scale "$percent"
+  status=$?
+  set -e
+  if ((status == 77)); then
+    echo "$desktop at $percent %: not run"
+    continue
+  fi
+  ((status == 0)) || exit "$status"
+  ran+=("$percent")
 done
-echo "$desktop: ${scales[*]} % in $((($(date +%s%N) - started) / 1000000)) ms"
+((${#ran[@]})) || exit 77
+echo "$desktop: ${ran[*]} % in $((($(date +%s%N) - started) / 1000000)) ms"
