@@ -24,8 +24,12 @@ std::unique_ptr<T, decltype(&std::free)> Owned(T* reply) {
 }
 
 xcb_connection_t* X11Connection() {
+#if QT_CONFIG(xcb)
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 == nullptr ? nullptr : x11->connection();
+#else
+  return nullptr;  // a Qt built without X11
+#endif
 }
 
 bool X11RoundTrip() {
