@@ -365,7 +365,7 @@ void Form1::RedrawArea(const QRectF& area) {
 void Form1::WaitForDisplay() { SyncWithDisplay(); }
 
 void Form1::ShowNow() {
-  if (painting_ || !isVisible()) return;
+  if (!isVisible()) return;
   const QWindow* surface = window()->windowHandle();
   if (surface == nullptr || !surface->isExposed()) return;
   repaint();
@@ -373,9 +373,7 @@ void Form1::ShowNow() {
 
 void Form1::paintEvent(QPaintEvent* /*event*/) {
   if (PictureStale()) Redraw();
-  painting_ = true;
   QPainter(this).drawImage(QPointF(0, 0), Picture());
-  painting_ = false;
   // Back on the screen after being hidden or minimised: the game paints itself again, once
   // the kept picture is showing, so that a finished game is seen while it beeps.
   if (std::exchange(paintOnExpose_, false) && !paintWaiting_) PaintOnceShown(kShownTries);

@@ -166,7 +166,6 @@ class Form1 final : public QWidget, public WindowOps {
   bool shownBefore_ = false;
   bool paintOnExpose_ = false;
   bool paintWaiting_ = false;  // a Paint waits for the server to show the window
-  bool painting_ = false;
   bool showPressAtOnce_ = false;
   bool ended_ = false;
 
