@@ -213,7 +213,7 @@ void Form1::SoundNext() {
   // The picture of the beep's moment is on the screen while it sounds: painted, and taken by
   // the X server or the Wayland compositor before the tone starts.
   ShowNow();
-  WaitForDisplay();
+  SyncWithDisplay();  // which display it was does not matter here
   // The answer is taken up at once when it comes from the event loop, as it does from a sound
   // that plays apart; one that comes from within Start waits for the event loop, so that the
   // game's handler that owed the beep is never entered again.
@@ -361,8 +361,6 @@ void Form1::RedrawArea(const QRectF& area) {
     if (Extent(stroke).intersects(aligned)) DrawStroke(painter, stroke);
   }
 }
-
-void Form1::WaitForDisplay() { SyncWithDisplay(); }
 
 void Form1::ShowNow() {
   if (!isVisible()) return;

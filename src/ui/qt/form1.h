@@ -121,7 +121,6 @@ class Form1 final : public QWidget, public WindowOps {
   // Draws the strokes that touch an area afresh over the background.
   void RedrawArea(const QRectF& area);
   // Puts the picture on the screen before the handler goes on, when the window is showing.
-  static void WaitForDisplay();
   void ShowNow();
   // The next owed beep: its picture shown and on the display, then sounded.
   void SoundNext();
