@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vexa developers
 // Runs the fuzz target once on each file named, as the fuzzer does with its corpus, for builds
-// without libFuzzer: the seed corpus and the regressions then run with every test.
+// without libFuzzer: the seed corpus then runs with every test.
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
