@@ -9,10 +9,10 @@
 #
 #   scale_test.sh DESKTOP BUILD_DIR [PERCENT...]
 #
-# A line is dark where the darkest pixel across it has a luma below 100 (of 255): the lines
-# measured 0 to 24 where the window draws to the compositor's pixels, and a blend of the
-# compositor's shrink can leave at worst 30 % of the background (about 72); drawn at Qt's 2
-# and shrunk, lines measured 120 to 239 where they faded or vanished.
+# A line is dark where the darkest pixel across it has a luma below 100 (of 255): drawn to the
+# compositor's pixels, the lines measured 0 to 72, the most that a blend of the compositor's
+# shrink can leave of the background (30 % of 239); drawn to Qt's pixels and shrunk, the lines
+# that faded or vanished measured 120 to 239.
 set -euo pipefail
 desktop=$1
 build=$(cd "$2" && pwd)
