@@ -329,8 +329,13 @@ double Form1::GridScale() {
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
   // Qt 6.5 and later draw at the compositor's fractional scale where it offers one; Qt 6.4
   // takes an output's scale as the whole number the compositor rounds it up to.
+  // Below 2 Qt has rounded nothing up, and the compositor is not asked: a start at 100 % makes
+  // no second connection.
   const QScreen* where = screen();
-  if (where == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return 0;
+  if (where == nullptr || devicePixelRatio() < 2 ||
+      !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    return 0;
+  }
   if (where != gridScreen_ || where->geometry() != gridGeometry_) {
     gridScreen_ = where;
     gridGeometry_ = where->geometry();
