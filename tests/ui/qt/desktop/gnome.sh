@@ -5,7 +5,8 @@
 # virtual monitor, private to the test like the rest of the session, and driven through its own
 # interfaces: JavaScript evaluated in the shell (org.gnome.Shell.Eval), its screenshots
 # (org.gnome.Shell.Screenshot) and a virtual pointer and keyboard of its seat. Both answer only
-# in the shell's unsafe mode, which a test-only extension turns on.
+# in the shell's unsafe mode, which a test-only extension turns on; the same extension starts
+# the shell on the desktop, not on its overview.
 #
 #   gnome_start                 # the shell; exports WAYLAND_DISPLAY and DISPLAY (its XWayland)
 #                               # VEXA_TEST_SCALE (percent, 100 unless set): the monitor's scale,
@@ -29,35 +30,53 @@ gnome_eval() {
 gnome_window="global.get_window_actors().map(a => a.meta_window).find(w => w.get_title() === 'Vexa')"
 
 gnome_started() { [ "$(gnome_eval '!Main.layoutManager._startingUp')" = true ]; }
+gnome_overview_closed() {
+  [ "$(gnome_eval '!Main.overview.visible && !Main.overview.animationInProgress')" = true ]
+}
 
 gnome_start() {
   local tool
   for tool in gnome-shell gdbus; do command -v "$tool" >/dev/null || session_skip "$tool is not installed"; done
   local version
   version=$(gnome-shell --version | sed -n 's/^GNOME Shell \([0-9]*\).*/\1/p')
-  # The extension that lets the test evaluate JavaScript and take screenshots: modules from
-  # GNOME 45 on, the older form before.
+  # The extension that lets the test evaluate JavaScript and take screenshots, and that starts
+  # the shell without its overview, as a session mode without one does: the overview is off
+  # while the shell starts up (the startup animation then shows the desktop), and on again once
+  # it has. Modules from GNOME 45 on, the older form before.
   local extension=$XDG_DATA_HOME/gnome-shell/extensions/unsafe-mode@vexa.test
   mkdir -p "$extension"
   printf '{"uuid": "unsafe-mode@vexa.test", "name": "Unsafe mode for tests", "description": "%s", "shell-version": ["%s"]}\n' \
     "Lets the window's tests evaluate JavaScript and take screenshots" "$version" >"$extension/metadata.json"
+  local enable="enable() {
+    global.context.unsafe_mode = true;
+    if (Main.layoutManager._startingUp) {
+      const hasOverview = Main.sessionMode.hasOverview;
+      Main.sessionMode.hasOverview = false;
+      const id = Main.layoutManager.connect('startup-complete', () => {
+        Main.sessionMode.hasOverview = hasOverview;
+        Main.layoutManager.disconnect(id);
+      });
+    }
+  }"
   if ((version >= 45)); then
     printf '%s\n' "import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';" \
-      "export default class UnsafeMode extends Extension {" \
-      "  enable() { global.context.unsafe_mode = true; }" "  disable() {}" "}" \
+      "import * as Main from 'resource:///org/gnome/shell/ui/main.js';" \
+      "export default class UnsafeMode extends Extension {" "  $enable" "  disable() {}" "}" \
       >"$extension/extension.js"
   else
-    printf '%s\n' "function init() {" \
-      "  return { enable() { global.context.unsafe_mode = true; }, disable() { global.context.unsafe_mode = false; } };" \
-      "}" >"$extension/extension.js"
+    printf '%s\n' "const Main = imports.ui.main;" "function init() {" \
+      "  return { $enable, disable() { global.context.unsafe_mode = false; } };" "}" >"$extension/extension.js"
   fi
   # Settings from a file of the session's own: the extension on, no notification banners over
-  # the window, no screen blanking.
+  # the window, no screen blanking, and no hot corner. From GNOME Shell 50 on the seat's pointer
+  # starts at (0, 0), in the hot corner, whose barriers stop the first motion of the virtual
+  # pointer on one axis (a press aimed at 425,277 lands at 425,0) and take it for pressure,
+  # which opens the overview over the game's window.
   export GSETTINGS_BACKEND=keyfile
   mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
   printf '%s\n' "[org/gnome/shell]" "enabled-extensions=['unsafe-mode@vexa.test']" \
     "[org/gnome/desktop/notifications]" "show-banners=false" "[org/gnome/desktop/session]" "idle-delay=uint32 0" \
-    >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+    "[org/gnome/desktop/interface]" "enable-hot-corners=false" >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
   # A scale that is no whole number needs mutter's experimental fractional scaling, which
   # renders each monitor at its own scale and lays out the screen in logical pixels.
   local scale=${VEXA_TEST_SCALE:-100}
@@ -77,10 +96,15 @@ gnome_start() {
   session_on_end gnome_stop
   session_wait 20 gnome_started || session_fail "GNOME Shell did not start: $(tail -n 20 "$session_dir/gnome-shell.log")"
   ((scale == 100)) || gnome_scale "$scale"
-  # The shell opens on its overview; the desktop shows the windows as they are.
-  gnome_eval "Main.overview.hide(); const seat = imports.gi.Clutter.get_default_backend().get_default_seat();
-    global.vexaPointer = seat.create_virtual_device(imports.gi.Clutter.InputDeviceType.POINTER_DEVICE);
-    global.vexaKeyboard = seat.create_virtual_device(imports.gi.Clutter.InputDeviceType.KEYBOARD_DEVICE); true" \
+  # The desktop, not the overview, shows the windows as they are.
+  session_wait 5 gnome_overview_closed || session_fail "GNOME Shell's overview is still open"
+  # The seat, from the stage's Clutter context where there is one (GNOME Shell 50 and 51; 51
+  # has no Clutter.get_default_backend), else from Clutter's default backend (43).
+  gnome_eval "const Clutter = imports.gi.Clutter;
+    const backend = global.stage.context ? global.stage.context.get_backend() : Clutter.get_default_backend();
+    const seat = backend.get_default_seat();
+    global.vexaPointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+    global.vexaKeyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE); true" \
     >/dev/null || session_fail "GNOME Shell's seat made no virtual devices"
   export WAYLAND_DISPLAY=wayland-0
   session_wait 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || session_fail "GNOME Shell has no Wayland socket"
@@ -113,10 +137,18 @@ gnome_stop() {
 gnome_gone() { ! gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
   --method org.freedesktop.DBus.Peer.Ping; }
 
-gnome_screenshot() {
-  gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \
-    --method org.gnome.Shell.Screenshot.Screenshot false false "$1" >/dev/null
+# The shell answers (true, 'FILE') once it has written the shot; the file is removed first, so
+# that a shot not taken never leaves an older one to be read in its place.
+#   gnome_shot_reply FILE METHOD ARGS...   # METHOD of org.gnome.Shell.Screenshot, FILE its last argument
+gnome_shot_reply() {
+  local file=$1 method=$2 reply
+  shift 2
+  rm -f "$file"
+  reply=$(gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \
+    --method "org.gnome.Shell.Screenshot.$method" "$@" "$file") || return 1
+  [ "$reply" = "(true, '$file')" ] || { echo "GNOME Shell took no screenshot: $reply" >&2; return 1; }
 }
+gnome_screenshot() { gnome_shot_reply "$1" Screenshot false false; }
 
 gnome_pointer_press() {
   gnome_eval "const t = imports.gi.GLib.get_monotonic_time(), Clutter = imports.gi.Clutter;
@@ -139,10 +171,7 @@ desktop_partly_covered_gnome="mutter answers no frame of a wholly covered Waylan
 desktop_cannot_gnome_away="the checks switch no workspaces of GNOME Shell yet: minimising is its hiding checked"
 
 gnome_shoot() { gnome_screenshot "$1"; }
-gnome_shoot_area() {
-  gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \
-    --method org.gnome.Shell.Screenshot.ScreenshotArea "$2" "$3" "$4" "$5" false "$1" >/dev/null
-}
+gnome_shoot_area() { gnome_shot_reply "$1" ScreenshotArea "$2" "$3" "$4" "$5" false; }
 gnome_press_screen() { gnome_pointer_press "$1" "$2"; }
 gnome_escape() { gnome_key 0xff1b; }
 gnome_minimise() { gnome_eval "$gnome_window.minimize(); true" >/dev/null; }
