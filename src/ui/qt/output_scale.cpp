@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Vexa developers
 #include "output_scale.h"
 
-#include <dlfcn.h>
 #include <wayland-client-protocol.h>
 
 #include <algorithm>
@@ -10,47 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <optional>
+
+#include "wayland_client.h"
 
 namespace vexa {
 
 namespace {
-
-// libwayland-client, which Qt's plugin has loaded: looked up, not linked, as for the beeps.
-struct Library {
-  decltype(&wl_display_connect) connect = nullptr;
-  decltype(&wl_display_disconnect) disconnect = nullptr;
-  decltype(&wl_display_roundtrip) roundTrip = nullptr;
-  decltype(&wl_proxy_marshal_constructor) marshalConstructor = nullptr;
-  decltype(&wl_proxy_add_listener) addListener = nullptr;
-  decltype(&wl_proxy_destroy) destroyProxy = nullptr;
-  const wl_interface* registryInterface = nullptr;
-};
-
-template <typename F>
-bool Find(void* library, F& function, const char* name) {
-  function = reinterpret_cast<F>(dlsym(library, name));
-  return function != nullptr;
-}
-
-const std::optional<Library>& LoadLibrary() {
-  static const std::optional<Library> loaded = []() -> std::optional<Library> {
-    // Kept open: Qt's plugin holds the library for the whole run anyway.
-    void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-    if (library == nullptr) return std::nullopt;
-    Library wl;
-    wl.registryInterface = static_cast<const wl_interface*>(dlsym(library, "wl_registry_interface"));
-    if (!Find(library, wl.connect, "wl_display_connect") || !Find(library, wl.disconnect, "wl_display_disconnect") ||
-        !Find(library, wl.roundTrip, "wl_display_roundtrip") ||
-        !Find(library, wl.marshalConstructor, "wl_proxy_marshal_constructor") ||
-        !Find(library, wl.addListener, "wl_proxy_add_listener") ||
-        !Find(library, wl.destroyProxy, "wl_proxy_destroy") || wl.registryInterface == nullptr) {
-      return std::nullopt;
-    }
-    return wl;
-  }();
-  return loaded;
-}
 
 // The few messages of wl_output (version 2) and of xdg-output (version 1) read here, described
 // as wayland-scanner would: libwayland-client reads each event by them. Not const, as
@@ -93,7 +57,7 @@ struct Output {
 };
 
 struct Globals {
-  const Library* wl;
+  const WaylandClient* wl;
   wl_proxy* registry;
   std::deque<Output> outputs;  // a deque: the listeners hold each entry's address
   wl_proxy* manager = nullptr;
@@ -132,13 +96,13 @@ struct XdgOutputListener {
 const XdgOutputListener kXdgOutputListener{OnLogicalPosition, OnLogicalSize, OnDone};
 
 template <typename Listener>
-void Listen(const Library& wl, wl_proxy* proxy, const Listener& listener, void* data) {
+void Listen(const WaylandClient& wl, wl_proxy* proxy, const Listener& listener, void* data) {
   wl.addListener(proxy, reinterpret_cast<void (**)()>(const_cast<Listener*>(&listener)), data);
 }
 
 void OnGlobal(void* data, wl_registry*, std::uint32_t name, const char* interface, std::uint32_t version) {
   auto* globals = static_cast<Globals*>(data);
-  const Library& wl = *globals->wl;
+  const WaylandClient& wl = *globals->wl;
   if (std::strcmp(interface, "wl_output") == 0 && version >= 2) {
     Output& output = globals->outputs.emplace_back();
     output.name = name;
@@ -158,9 +122,9 @@ double CompositorScale(const QRect& logicalGeometry) {
   // A connection of its own: the outputs bound here must be no objects of Qt's connection, in
   // whose events (wl_surface.enter) Qt would meet them.
   const char* socket = std::getenv("WAYLAND_DISPLAY");
-  const std::optional<Library>& library = LoadLibrary();
-  if (socket == nullptr || *socket == '\0' || !library) return 0;
-  const Library& wl = *library;
+  const QtWayland* qt = QtWaylandConnection();
+  if (socket == nullptr || *socket == '\0' || qt == nullptr) return 0;
+  const WaylandClient& wl = *qt->client;
   wl_display* display = wl.connect(socket);
   if (display == nullptr) return 0;
   double scale = 0;

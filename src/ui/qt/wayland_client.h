@@ -10,6 +10,9 @@ namespace vexa {
 // the one Qt's Wayland plugin has loaded: it is looked up, not linked, so that a start on X
 // does not load it.
 struct WaylandClient {
+  decltype(&wl_display_connect) connect = nullptr;
+  decltype(&wl_display_disconnect) disconnect = nullptr;
+  decltype(&wl_display_roundtrip) roundTrip = nullptr;
   decltype(&wl_display_create_queue) createQueue = nullptr;
   decltype(&wl_display_roundtrip_queue) roundTripQueue = nullptr;
   decltype(&wl_event_queue_destroy) destroyQueue = nullptr;
