@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/whole_number.h"
+#include "common/command_line.h"
 #include "corpus_game.h"
 
 namespace {
@@ -32,23 +32,17 @@ struct Options {
   std::string dir;
 };
 
-std::optional<int> Count(std::string_view text) {
-  const std::optional<long> value = vexa::WholeNumber(text);
-  if (!value || *value <= 0 || *value > 999999) return {};
-  return static_cast<int>(*value);
-}
-
 std::optional<Options> ReadOptions(int argc, char** argv) {
+  const std::optional<std::vector<vexa::Argument>> arguments = vexa::SplitArguments(argc, argv);
+  if (!arguments) return {};
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg.rfind("--", 0) != 0) {
+  for (const auto& [arg, text] : *arguments) {
+    if (arg.empty()) {
       if (!options.dir.empty()) return {};
-      options.dir = arg;
+      options.dir = text;
       continue;
     }
-    if (i + 1 >= argc) return {};
-    const std::optional<int> value = Count(argv[++i]);
+    const std::optional<int> value = vexa::WholeNumberIn(text, 1, 999999);
     if (!value) return {};
     if (arg == "--scripts") {
       options.scripts = *value;

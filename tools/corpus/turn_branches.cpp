@@ -110,7 +110,12 @@ bool ProbeHits(GameState& s) {
   return s.probeResult == 1;
 }
 
-// The reply analysis step by step, naming the case it meets.
+// The reply analysis step by step, naming the case it meets. It is a second reading of
+// ReplyAnalysis on purpose, not a call into it: ClassifyTurn runs both and requires the same
+// state, so a slip in the game's order of steps, a reset it forgets or a case it sends the wrong
+// way fails the corpus. Calling the game's own code here would check that code against itself,
+// and the branch names would have to be guessed from the state it leaves. Keep the two in step
+// when the turn changes on purpose.
 void FollowReplyAnalysis(GameState& s, bool& sacrificePending, std::vector<Branch>& taken) {
   sacrificePending = false;
   CopyGrid(s, s.board, s.trialBoard);

@@ -12,8 +12,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "common/whole_number.h"
+#include "common/command_line.h"
 #include "soak_session.h"
 
 namespace {
@@ -31,15 +32,15 @@ struct Options {
 };
 
 std::optional<Options> ReadOptions(int argc, char** argv) {
+  const std::optional<std::vector<vexa::Argument>> arguments = vexa::SplitArguments(argc, argv, {"--show-accepted"});
+  if (!arguments) return std::nullopt;
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+  for (const auto& [arg, text] : *arguments) {
     if (arg == "--show-accepted") {
       options.showAccepted = true;
       continue;
     }
-    if (i + 1 >= argc) return std::nullopt;
-    const std::optional<long> value = WholeNumber(argv[++i]);
+    const std::optional<long> value = WholeNumber(text);
     if (!value) return std::nullopt;
     if (arg == "--games") {
       options.games = *value;

@@ -21,8 +21,9 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <vector>
 
-#include "common/whole_number.h"
+#include "common/command_line.h"
 #include "soak.h"
 
 namespace {
@@ -31,20 +32,20 @@ using vexa::WholeNumber;
 using vexa::window_soak::SoakOptions;
 
 std::optional<SoakOptions> ReadOptions(int argc, char** argv) {
+  const std::optional<std::vector<vexa::Argument>> arguments = vexa::SplitArguments(argc, argv);
+  if (!arguments) return std::nullopt;
   SoakOptions options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg.substr(0, 2) != "--") {
+  for (const auto& [arg, text] : *arguments) {
+    if (arg.empty()) {
       if (!options.vexa.empty()) return std::nullopt;
-      options.vexa = arg;
+      options.vexa = text;
       continue;
     }
-    if (i + 1 >= argc) return std::nullopt;
     if (arg == "--sound-server" || arg == "--log" || arg == "--replay") {
-      (arg == "--sound-server" ? options.soundServer : arg == "--log" ? options.log : options.replay) = argv[++i];
+      (arg == "--sound-server" ? options.soundServer : arg == "--log" ? options.log : options.replay) = text;
       continue;
     }
-    const std::optional<long> value = WholeNumber(argv[++i]);
+    const std::optional<long> value = WholeNumber(text);
     if (!value) return std::nullopt;
     if (arg == "--games" && *value >= 1) {
       options.games = *value;
