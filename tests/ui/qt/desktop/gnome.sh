@@ -98,7 +98,7 @@ gnome_start() {
   ((scale == 100)) || gnome_scale "$scale"
   # The desktop, not the overview, shows the windows as they are.
   session_wait 5 gnome_overview_closed || session_fail "GNOME Shell's overview is still open"
-  # The seat, from the stage's Clutter context where there is one (GNOME Shell 50 and 51; 51
+  # The seat, from the stage's Clutter context where there is one (GNOME Shell 48, 50 and 51; 51
   # has no Clutter.get_default_backend), else from Clutter's default backend (43).
   gnome_eval "const Clutter = imports.gi.Clutter;
     const backend = global.stage.context ? global.stage.context.get_backend() : Clutter.get_default_backend();
