@@ -9,8 +9,8 @@
 # beep is owed, and within the bound of the beeps owed before it otherwise; Esc must end it,
 # with status 0. Every action goes to the log, each line with the time it took.
 #
-#   tools/window-soak/desktop-monkey.sh DESKTOP BUILD_DIR SECONDS [SEED] [LOG]
-#   tools/window-soak/desktop-monkey.sh plasma build 1800
+#   dev/window-soak/desktop-monkey.sh DESKTOP BUILD_DIR SECONDS [SEED] [LOG]
+#   dev/window-soak/desktop-monkey.sh plasma build 1800
 set -euo pipefail
 [ $# -ge 3 ] || { echo "usage: desktop-monkey.sh DESKTOP BUILD_DIR SECONDS [SEED] [LOG]" >&2; exit 2; }
 kind=$1 build=$(cd "$2" && pwd) seconds=$3
