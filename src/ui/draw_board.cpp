@@ -4,6 +4,7 @@
 
 #include "game/cells.h"
 #include "ui/board_geometry.h"
+#include "ui/mark_layout.h"
 
 namespace vexa {
 
@@ -11,16 +12,16 @@ namespace {
 
 void DrawBox(WindowOps& window, const Rect& r) { window.Box(r.x1, r.y1, r.x2, r.y2, kBlack); }
 
+// The walk of mark_layout.h, to box (tally, gridCol).
 void PrintMark(const GameState& s, WindowOps& window, std::string_view letter) {
-  window.Point(2, 2);
-  window.FontSize(32);
+  window.Point(kMarkStartX, kMarkStartY);
+  window.FontSize(kMarkLeadPoints);
   window.Text(" ");
   window.NewLine();
-  window.FontSize(53);
-  for (int line = 1; line < s.tally; ++line) window.NewLine();
-  window.FontSize(54);
-  window.Text(" ");
-  for (int space = 0; space < 2 * s.gridCol - 2; ++space) window.Text(" ");
+  window.FontSize(kMarkLinePoints);
+  for (int line = 0; line < MarkLinesBefore(s.tally); ++line) window.NewLine();
+  window.FontSize(kMarkPoints);
+  for (int space = 0; space < MarkSpacesBefore(s.gridCol); ++space) window.Text(" ");
   window.Text(letter);
   window.NewLine();
 }

@@ -20,6 +20,7 @@
 #include "display_sync.h"
 #include "key_codes.h"
 #include "ui/board_geometry.h"
+#include "ui/mark_layout.h"
 #include "ui/pixel_grid.h"
 #include "window_presence.h"
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
@@ -33,7 +34,6 @@ namespace {
 // Twips map to logical pixels at 96 per inch; the device pixel ratio scales those to the screen.
 constexpr double kTwipsPerPixel = 15;
 constexpr int kLogicalDpi = 96;
-constexpr double kMarkPoints = 54;
 constexpr double kCaptionPoints = 11;
 // The states that would grow the window past its fixed size.
 constexpr Qt::WindowStates kGrown = Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -177,15 +177,12 @@ void Form1::Text(std::string_view text) {
   if (!string.trimmed().isEmpty()) {
     Stroke stroke{{}, QPointF(textX_, textY_ + metrics.ascent() * kTwipsPerPixel), points_, string, foreColour_};
     if (points_ == kMarkPoints && !MarksAtTextPosition()) {
-      // The mark walk starts at (2, 2) and goes down one 32-point line and r - 1 53-point
-      // lines, then right 2c - 1 54-point spaces: undoing it names the box, and the mark's ink
-      // goes to the middle of that box's square.
-      const double h32 = FontAt(32).metrics.height() * kTwipsPerPixel;
-      const double h53 = FontAt(53).metrics.height() * kTwipsPerPixel;
-      const double w54 = metrics.horizontalAdvance(QLatin1Char(' ')) * kTwipsPerPixel;
-      const int c = std::clamp(static_cast<int>(std::lround((textX_ / w54 + 1) / 2)), 1, 3);
-      const int r = std::clamp(1 + static_cast<int>(std::lround((textY_ - 2 - h32) / h53)), 1, 3);
-      const Rect square = BoxSquare(r, c);
+      // The box the mark walk was going to, in this face's metrics: the mark's ink goes to the
+      // middle of that box's square.
+      const MarkBox box = MarkBoxAt(textX_, textY_, FontAt(kMarkLeadPoints).metrics.height() * kTwipsPerPixel,
+                                    FontAt(kMarkLinePoints).metrics.height() * kTwipsPerPixel,
+                                    metrics.horizontalAdvance(QLatin1Char(' ')) * kTwipsPerPixel);
+      const Rect square = BoxSquare(box.r, box.c);
       const QRectF ink = metrics.tightBoundingRect(string);
       stroke.baseline =
           QPointF((square.x1 + square.x2) / 2, (square.y1 + square.y2) / 2) - ink.center() * kTwipsPerPixel;
