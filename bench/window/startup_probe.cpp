@@ -14,7 +14,8 @@
 // On Wayland ($WAYLAND_DISPLAY) the compositor tells no other client when a window has been
 // drawn, so the probe stands between the program and the compositor: it listens on a socket of
 // its own in $XDG_RUNTIME_DIR, which the program is given as its WAYLAND_DISPLAY, and relays
-// every byte and file descriptor both ways, reading the program's requests on the way. The first
+// every byte and file descriptor both ways, each connection the program makes to one of its own
+// to the compositor, reading the program's requests on the way. The first
 // frame is the first wl_surface.commit, with a buffer attached, of the surface of an xdg_toplevel:
 // the request from which the compositor has the window's first whole picture (the buffer is in
 // shared memory, painted before the commit; a toolkit's own title bar is in it too). The time is
@@ -25,6 +26,7 @@
 // 0.7 ms to vexa's median and 0.6 ms to its yardstick's, of some 24 ms: the figures include that
 // once, for both alike.
 // No pointer is pressed on Wayland: weston's headless backend has no input device.
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -45,6 +47,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <string>
 #include <thread>
@@ -359,13 +362,22 @@ void Reap(pid_t child, rusage* usage) {
   }
 }
 
-// The program's relayed connection; ends the relays and removes the socket when it goes.
+// The program's relayed connections, each relayed to a connection of its own to the compositor
+// and read on the way; ends the relays and removes the socket when it goes.
 class WaylandProbe {
  public:
   WaylandProbe() = default;
   WaylandProbe(const WaylandProbe&) = delete;
   WaylandProbe& operator=(const WaylandProbe&) = delete;
   ~WaylandProbe() {
+    if (stop_[1] >= 0) {
+      const char byte = 0;
+      (void)!write(stop_[1], &byte, 1);
+    }
+    if (acceptor_.joinable()) acceptor_.join();
+    for (int fd : stop_) {
+      if (fd >= 0) close(fd);
+    }
     if (listener_ >= 0) close(listener_);
     if (!socketPath_.empty()) unlink(socketPath_.c_str());
     for (int fd : fds_) shutdown(fd, SHUT_RDWR);
@@ -373,8 +385,9 @@ class WaylandProbe {
     for (int fd : fds_) close(fd);
   }
 
-  // Listens on a socket of its own beside the compositor's; returns the name for the program.
-  bool Listen(std::string* name) {
+  // Listens on a socket of its own beside the compositor's and takes every connection made to
+  // it, through a second, plain relay first with extraHop; returns the name for the program.
+  bool Listen(bool extraHop, std::string* name) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime == nullptr || *runtime == '\0') return Fail("XDG_RUNTIME_DIR is not set");
     compositor_ = CompositorPath(runtime);
@@ -393,38 +406,9 @@ class WaylandProbe {
       return Fail("cannot make the relay's socket");
     }
     socketPath_ = path;
-    if (listen(listener_, 4) != 0) return Fail("cannot listen on the relay's socket");
-    return true;
-  }
-
-  // Takes the program's connection before the deadline and relays it to the compositor, through
-  // a second, plain relay first with extraHop.
-  bool Accept(double deadline, bool extraHop) {
-    for (;;) {
-      const int wait = static_cast<int>(deadline - NowMs());
-      if (wait <= 0) return Fail("the program did not connect within 20 s");
-      pollfd fd{listener_, POLLIN, 0};
-      if (poll(&fd, 1, std::min(wait, 100)) > 0) break;
-      if (exited_ != nullptr && *exited_) return Fail("the program ended before it connected");
-    }
-    const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0) return Fail("cannot take the program's connection");
-    fds_.push_back(client);
-    const int compositor = ConnectTo(compositor_);
-    if (compositor < 0) return Fail("cannot connect to the compositor");
-    fds_.push_back(compositor);
-    int near = client;
-    if (extraHop) {
-      int pair[2];
-      if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return Fail("cannot make the extra hop");
-      fds_.push_back(pair[0]);
-      fds_.push_back(pair[1]);
-      relays_.emplace_back(Relay, client, pair[0], nullptr, nullptr);
-      relays_.emplace_back(Relay, pair[0], client, nullptr, nullptr);
-      near = pair[1];
-    }
-    relays_.emplace_back(Relay, near, compositor, &reader_, &frames_);
-    relays_.emplace_back(Relay, compositor, near, nullptr, nullptr);
+    if (listen(listener_, 8) != 0) return Fail("cannot listen on the relay's socket");
+    if (pipe2(stop_, O_CLOEXEC) != 0) return Fail("cannot make a pipe");
+    acceptor_ = std::thread([this, extraHop] { AcceptAll(extraHop); });
     return true;
   }
 
@@ -444,15 +428,61 @@ class WaylandProbe {
   }
 
   void WatchExit(const std::atomic<bool>* exited) { exited_ = exited; }
+  bool Connected() const { return connected_; }
+  bool Failed() const { return failed_; }
 
  private:
+  void AcceptAll(bool extraHop) {
+    for (;;) {
+      pollfd fds[2] = {{listener_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+      if (poll(fds, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        return;
+      }
+      if (fds[1].revents != 0) return;
+      const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (client < 0) continue;
+      if (!Relayed(client, extraHop)) {
+        failed_ = true;
+        return;
+      }
+      connected_ = true;
+    }
+  }
+
+  bool Relayed(int client, bool extraHop) {
+    fds_.push_back(client);
+    const int compositor = ConnectTo(compositor_);
+    if (compositor < 0) return Fail("cannot connect to the compositor");
+    fds_.push_back(compositor);
+    int near = client;
+    if (extraHop) {
+      int pair[2];
+      if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return Fail("cannot make the extra hop");
+      fds_.push_back(pair[0]);
+      fds_.push_back(pair[1]);
+      relays_.emplace_back(Relay, client, pair[0], nullptr, nullptr);
+      relays_.emplace_back(Relay, pair[0], client, nullptr, nullptr);
+      near = pair[1];
+    }
+    RequestReader* reader = &readers_.emplace_back();
+    relays_.emplace_back(Relay, near, compositor, reader, &frames_);
+    relays_.emplace_back(Relay, compositor, near, nullptr, nullptr);
+    return true;
+  }
+
   std::string compositor_;
   std::string socketPath_;
   int listener_ = -1;
+  int stop_[2] = {-1, -1};
+  std::thread acceptor_;
+  // Touched by the acceptor only, until it has been joined.
   std::vector<int> fds_;
   std::vector<std::thread> relays_;
-  RequestReader reader_;
+  std::deque<RequestReader> readers_;
   Frames frames_;
+  std::atomic<bool> connected_{false};
+  std::atomic<bool> failed_{false};
   const std::atomic<bool>* exited_ = nullptr;
 };
 
@@ -470,7 +500,7 @@ std::vector<char*> EnvironmentWith(const std::string& entry, const char* name) {
 int MeasureOnWayland(char** program, bool extraHop) {
   WaylandProbe probe;
   std::string name;
-  if (!probe.Listen(&name)) return 1;
+  if (!probe.Listen(extraHop, &name)) return 1;
   const std::string entry = "WAYLAND_DISPLAY=" + name;
   std::vector<char*> env = EnvironmentWith(entry, "WAYLAND_DISPLAY");
   pid_t child = 0;
@@ -488,13 +518,15 @@ int MeasureOnWayland(char** program, bool extraHop) {
   });
   probe.WatchExit(&exited);
   rusage usage{};
-  const bool connected = probe.Accept(start + 20000, extraHop);
-  const double firstFrame = connected ? probe.WaitForFrame(start + 20000) : 0;
+  const double firstFrame = probe.WaitForFrame(start + 20000);
   if (firstFrame != 0) probe.WaitForQuiet(300);
   Reap(child, &usage);
   watcher.join();
-  if (!connected) return 1;
-  if (firstFrame == 0) return Fail(exited ? "the program ended before its first frame" : "no frame within 20 s"), 1;
+  if (firstFrame == 0) {
+    if (probe.Failed()) return 1;
+    if (!probe.Connected()) return Fail("the program made no connection to the compositor"), 1;
+    return Fail(exited ? "the program ended before its first frame" : "no frame within 20 s"), 1;
+  }
   std::printf("first_frame_ms=%.3f peak_rss_kib=%ld\n", firstFrame - start, usage.ru_maxrss);
   return 0;
 }
