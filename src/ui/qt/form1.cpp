@@ -13,27 +13,19 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "display_sync.h"
 #include "key_codes.h"
+#include "picture.h"
 #include "ui/board_geometry.h"
 #include "ui/mark_layout.h"
-#include "ui/pixel_grid.h"
 #include "window_presence.h"
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-#include "output_scale.h"
-#endif
 
 namespace vexa {
 
 namespace {
 
-// Twips map to logical pixels at 96 per inch; the device pixel ratio scales those to the screen.
-constexpr double kTwipsPerPixel = 15;
-constexpr int kLogicalDpi = 96;
 constexpr double kCaptionPoints = 11;
 // The states that would grow the window past its fixed size.
 constexpr Qt::WindowStates kGrown = Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -43,30 +35,6 @@ QColor ToQColor(Colour colour) { return QColor(colour.red, colour.green, colour.
 QRect ToPixels(const Rect& r) {
   return QRect(qRound(r.x1 / kTwipsPerPixel), qRound(r.y1 / kTwipsPerPixel), qRound((r.x2 - r.x1) / kTwipsPerPixel),
                qRound((r.y2 - r.y1) / kTwipsPerPixel));
-}
-
-// A blank picture of the client area at the given ratio. Its resolution is 96 dots per inch
-// whatever the screen says, so that a point always spans 20 twips.
-QImage NewPicture(qreal ratio, const QColor& background) {
-  QImage picture(static_cast<int>(std::ceil(kClientWidth * ratio / kTwipsPerPixel)),
-                 static_cast<int>(std::ceil(kClientHeight * ratio / kTwipsPerPixel)), QImage::Format_RGB32);
-  picture.setDevicePixelRatio(ratio);
-  const int dotsPerMetre = qRound(kLogicalDpi / 0.0254);
-  picture.setDotsPerMeterX(dotsPerMetre);
-  picture.setDotsPerMeterY(dotsPerMetre);
-  picture.fill(background);
-  return picture;
-}
-
-// A box in twips as logical coordinates whose edges fall on whole device pixels, at least one
-// pixel wide and high: strokes stay sharp at every ratio, and the thin lattice lines never vanish.
-// Where the compositor shows the picture at another scale (grid, not 0), the edges go to its
-// pixels, and the box keeps at least one of them through its shrink (SpanOnGrid).
-QRectF DeviceAligned(const QRectF& twips, qreal ratio, double grid) {
-  const PixelSpan across = SpanOnGrid(twips.left(), twips.right(), ratio, grid);
-  const PixelSpan down = SpanOnGrid(twips.top(), twips.bottom(), ratio, grid);
-  return QRectF(across.first / ratio, down.first / ratio, (across.end - across.first) / ratio,
-                (down.end - down.first) / ratio);
 }
 
 int ButtonCode(Qt::MouseButton button) {
@@ -88,8 +56,7 @@ int ShiftCode(Qt::KeyboardModifiers modifiers) {
 Form1::Form1(RandomSource& random, BeepSound& sound, const QString& fontFamily, QWidget* parent)
     : QWidget(parent),
       sound_(sound),
-      family_(fontFamily),
-      picture_(NewPicture(devicePixelRatio(), palette().color(QPalette::Window))),
+      picture_(*this, fontFamily),
       command1_(new QPushButton(QStringLiteral("New game"), this)),
       command2_(new QPushButton(QStringLiteral("Pass"), this)),
       events_(*this, random) {
@@ -100,7 +67,7 @@ Form1::Form1(RandomSource& random, BeepSound& sound, const QString& fontFamily, 
 
   // The captions are in the window font too, at the small size the board also uses, so no
   // second face has to be loaded.
-  const QFont captionFont = FontAt(kCaptionPoints).font;
+  const QFont captionFont = picture_.FontAt(kCaptionPoints).font;
   for (QPushButton* button : {command1_, command2_}) button->setFont(captionFont);
   command1_->setGeometry(ToPixels(kNewGameButton));
   command2_->setGeometry(ToPixels(kPassButton));
@@ -116,39 +83,10 @@ Form1::Form1(RandomSource& random, BeepSound& sound, const QString& fontFamily, 
   events_.Load();
 }
 
-bool Form1::MarksAtTextPosition() {
-  if (!marksAtTextPosition_) {
-    // Only a face with Courier New's metrics puts the marks in their boxes by the text
-    // position: monospaced, advance 0.600, ascent 0.833 and descent 0.300 of the em.
-    const QFontMetricsF& metrics = FontAt(kMarkPoints).metrics;
-    const double em = kMarkPoints * picture_.logicalDpiY() / 72.0;
-    auto near = [em](double value, double expected) { return std::abs(value / em - expected) < 0.02; };
-    const double advance = metrics.horizontalAdvance(QLatin1Char('X'));
-    marksAtTextPosition_ = near(advance, 0.600) && metrics.horizontalAdvance(QLatin1Char('O')) == advance &&
-                           metrics.horizontalAdvance(QLatin1Char(' ')) == advance && near(metrics.ascent(), 0.833) &&
-                           near(metrics.descent(), 0.300);
-  }
-  return *marksAtTextPosition_;
-}
-
-const Form1::SizedFont& Form1::FontAt(double points) {
-  for (const SizedFont& sized : fonts_) {
-    if (sized.points == points) return sized;
-  }
-  QFont font(family_);
-  font.setBold(true);
-  font.setPointSizeF(points);  // fractional sizes: QFont's constructor would truncate them
-  return fonts_.emplace_back(SizedFont{points, font, QFontMetricsF(font, &picture_)});
-}
+bool Form1::MarksAtTextPosition() { return picture_.MarksAtTextPosition(); }
 
 void Form1::Clear() {
-  strokes_.clear();
-  if (PictureStale()) {
-    picture_ = NewPicture(devicePixelRatio(), palette().color(QPalette::Window));
-    pictureGrid_ = GridScale();
-  } else {
-    picture_.fill(palette().color(QPalette::Window));
-  }
+  picture_.Clear();
   textX_ = 0;
   textY_ = 0;
   update();
@@ -157,11 +95,13 @@ void Form1::Clear() {
 void Form1::Point(double x, double y) {
   textX_ = x;
   textY_ = y;
-  Add({QRectF(x, y, kTwipsPerPixel, kTwipsPerPixel), {}, 0, {}, foreColour_});
+  picture_.AddBox(QRectF(x, y, kTwipsPerPixel, kTwipsPerPixel), foreColour_);
+  update();
 }
 
 void Form1::Box(double x1, double y1, double x2, double y2, Colour colour) {
-  Add({QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), {}, 0, {}, ToQColor(colour)});
+  picture_.AddBox(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), ToQColor(colour));
+  update();
   // The human's edge is on the screen before the computer starts its turn.
   if (std::exchange(showPressAtOnce_, false)) ShowNow();
 }
@@ -172,34 +112,34 @@ void Form1::ForeColor(Colour colour) { foreColour_ = ToQColor(colour); }
 
 void Form1::Text(std::string_view text) {
   const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-  const QFontMetricsF& metrics = FontAt(points_).metrics;
+  const QFontMetricsF& metrics = picture_.FontAt(points_).metrics;
   const double advance = metrics.horizontalAdvance(string) * kTwipsPerPixel;
   if (!string.trimmed().isEmpty()) {
-    Stroke stroke{{}, QPointF(textX_, textY_ + metrics.ascent() * kTwipsPerPixel), points_, string, foreColour_};
+    QPointF baseline(textX_, textY_ + metrics.ascent() * kTwipsPerPixel);
     if (points_ == kMarkPoints && !MarksAtTextPosition()) {
       // The box the mark walk was going to, in this face's metrics: the mark's ink goes to the
       // middle of that box's square.
-      const MarkBox box = MarkBoxAt(textX_, textY_, FontAt(kMarkLeadPoints).metrics.height() * kTwipsPerPixel,
-                                    FontAt(kMarkLinePoints).metrics.height() * kTwipsPerPixel,
+      const MarkBox box = MarkBoxAt(textX_, textY_, picture_.FontAt(kMarkLeadPoints).metrics.height() * kTwipsPerPixel,
+                                    picture_.FontAt(kMarkLinePoints).metrics.height() * kTwipsPerPixel,
                                     metrics.horizontalAdvance(QLatin1Char(' ')) * kTwipsPerPixel);
       const Rect square = BoxSquare(box.r, box.c);
       const QRectF ink = metrics.tightBoundingRect(string);
-      stroke.baseline =
-          QPointF((square.x1 + square.x2) / 2, (square.y1 + square.y2) / 2) - ink.center() * kTwipsPerPixel;
+      baseline = QPointF((square.x1 + square.x2) / 2, (square.y1 + square.y2) / 2) - ink.center() * kTwipsPerPixel;
     }
-    Add(std::move(stroke));
+    picture_.AddText(baseline, points_, string, foreColour_);
+    update();
   }
   textX_ += advance;
 }
 
 void Form1::NewLine() {
   textX_ = 0;
-  textY_ += FontAt(points_).metrics.height() * kTwipsPerPixel;
+  textY_ += picture_.FontAt(points_).metrics.height() * kTwipsPerPixel;
 }
 
 void Form1::Beep() {
   showPressAtOnce_ = false;
-  owed_.push_back(picture_);  // shares the pixels until the game draws on
+  owed_.push_back(picture_.Image());  // shares the pixels until the game draws on
   if (!sounding_) SoundNext();
 }
 
@@ -275,95 +215,6 @@ void Form1::Quit() {
   emit ended();
 }
 
-void Form1::Add(Stroke stroke) {
-  const auto earlier =
-      std::find_if(strokes_.begin(), strokes_.end(), [&stroke](const Stroke& kept) { return kept.SameShape(stroke); });
-  if (earlier == strokes_.end()) {
-    QPainter painter(&picture_);
-    DrawStroke(painter, stroke);
-    strokes_.push_back(std::move(stroke));
-  } else {
-    // Drawn again in the same place: the new stroke replaces the old one. A box simply covers
-    // it; a text is drawn afresh over the background, so that smoothed glyph edges do not pile
-    // up print after print, nor keep an old colour's fringe when a mark changes colour.
-    strokes_.erase(earlier);
-    strokes_.push_back(std::move(stroke));
-    if (strokes_.back().text.isEmpty()) {
-      QPainter painter(&picture_);
-      DrawStroke(painter, strokes_.back());
-    } else {
-      RedrawArea(Extent(strokes_.back()));
-    }
-  }
-  update();
-}
-
-void Form1::DrawStroke(QPainter& painter, const Stroke& stroke) {
-  if (stroke.text.isEmpty()) {
-    painter.fillRect(DeviceAligned(stroke.box, picture_.devicePixelRatio(), pictureGrid_), stroke.colour);
-    return;
-  }
-  painter.setFont(FontAt(stroke.points).font);
-  painter.setPen(stroke.colour);
-  painter.drawText(stroke.baseline / kTwipsPerPixel, stroke.text);
-}
-
-QRectF Form1::Extent(const Stroke& stroke) {
-  if (stroke.text.isEmpty()) return DeviceAligned(stroke.box, picture_.devicePixelRatio(), pictureGrid_);
-  // The ink, and two pixels around it for the smoothing.
-  const QRectF ink = FontAt(stroke.points).metrics.tightBoundingRect(stroke.text);
-  return ink.translated(stroke.baseline / kTwipsPerPixel).adjusted(-2, -2, 2, 2);
-}
-
-void Form1::Redraw() {
-  picture_ = NewPicture(devicePixelRatio(), palette().color(QPalette::Window));
-  pictureGrid_ = GridScale();
-  QPainter painter(&picture_);
-  for (const Stroke& stroke : strokes_) DrawStroke(painter, stroke);
-}
-
-double Form1::GridScale() {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-  // Qt 6.5 and later draw at the compositor's fractional scale where it offers one; Qt 6.4
-  // takes an output's scale as the whole number the compositor rounds it up to.
-  // Below 2 Qt has rounded nothing up, and the compositor is not asked: a start at 100 % makes
-  // no second connection.
-  const QScreen* where = screen();
-  if (where == nullptr || devicePixelRatio() < 2 ||
-      !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-    return 0;
-  }
-  if (where != gridScreen_ || where->geometry() != gridGeometry_) {
-    gridScreen_ = where;
-    gridGeometry_ = where->geometry();
-    gridScale_ = CompositorScale(gridGeometry_);
-  }
-  // At a whole scale the compositor shows the picture pixel for pixel. Otherwise Qt draws at
-  // the whole number above it, times its own scale factor (QT_SCALE_FACTOR), and the
-  // compositor shrinks that: its pixels per logical pixel of the window are these. A grid
-  // within a hundredth of Qt's ratio is taken for it, as a mode of an odd size over its
-  // logical size is a little off the scale chosen.
-  if (gridScale_ <= 0 || gridScale_ == std::ceil(gridScale_)) return 0;
-  const double grid = devicePixelRatio() * gridScale_ / std::ceil(gridScale_);
-  if (std::abs(grid - devicePixelRatio()) >= 0.01) return grid;
-#endif
-  return 0;
-}
-
-bool Form1::PictureStale() { return picture_.devicePixelRatio() != devicePixelRatio() || pictureGrid_ != GridScale(); }
-
-void Form1::RedrawArea(const QRectF& area) {
-  const qreal ratio = picture_.devicePixelRatio();
-  const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
-  const QRectF aligned(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
-  QPainter painter(&picture_);
-  painter.setClipRect(aligned);
-  painter.fillRect(aligned, palette().color(QPalette::Window));
-  for (const Stroke& stroke : strokes_) {
-    if (Extent(stroke).intersects(aligned)) DrawStroke(painter, stroke);
-  }
-}
-
 void Form1::ShowNow() {
   if (!isVisible()) return;
   const QWindow* surface = window()->windowHandle();
@@ -372,7 +223,7 @@ void Form1::ShowNow() {
 }
 
 void Form1::paintEvent(QPaintEvent* /*event*/) {
-  if (PictureStale()) Redraw();
+  picture_.RedrawIfStale();
   QPainter(this).drawImage(QPointF(0, 0), Picture());
   // Back on the screen after being hidden or minimised: the game paints itself again, once
   // the kept picture is showing, so that a finished game is seen while it beeps.
@@ -406,7 +257,7 @@ void Form1::CameBack() {
 void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) {
-    Redraw();
+    picture_.Redraw();
     update();
   }
   // The window's size is fixed. A window manager that maximises it or makes it full screen

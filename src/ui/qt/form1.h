@@ -3,34 +3,27 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
-#include <QPointF>
-#include <QRect>
-#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <deque>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "beeper.h"
 #include "game/random_source.h"
+#include "picture.h"
 #include "ui/form1_events.h"
 #include "ui/window_ops.h"
 
-class QPainter;
 class QPushButton;
-class QScreen;
 
 namespace vexa {
 
-// The game's window. It performs the window operations on a picture it keeps, drawn at the
-// screen's device pixel ratio, and hands its events to Form1Events. Ordinary repaints show the
-// kept picture; the game's own Paint runs only when the window becomes visible: when it opens,
-// and each time it is on the screen again after it was not.
+// The game's window. It performs the window operations on a picture it keeps (KeptPicture),
+// drawn at the screen's device pixel ratio, and hands its events to Form1Events. Ordinary
+// repaints show the kept picture; the game's own Paint runs only when the window becomes
+// visible: when it opens, and each time it is on the screen again after it was not.
 //
 // A beep is owed, not waited for: the window keeps the picture of the moment the game beeped,
 // and shows it while that beep sounds, one beep after the other; the game's handler returns at
@@ -67,7 +60,7 @@ class Form1 final : public QWidget, public WindowOps {
   bool MarksAtTextPosition();
   // The picture the window shows: while a beep sounds, the one of the moment it was owed;
   // otherwise the kept one. At the device pixel ratio it was drawn for.
-  const QImage& Picture() const { return shown_ ? *shown_ : picture_; }
+  const QImage& Picture() const { return shown_ ? *shown_ : picture_.Image(); }
   // Whether beeps are owed or sounding, and so events wait.
   bool Beeping() const { return sounding_; }
 
@@ -84,42 +77,6 @@ class Form1 final : public QWidget, public WindowOps {
   void changeEvent(QEvent* event) override;
 
  private:
-  // One drawing operation since the last Clear, kept so that the picture can be drawn again
-  // at another pixel ratio or in another palette. A point is a one-pixel box.
-  struct Stroke {
-    QRectF box;        // twips; empty for text
-    QPointF baseline;  // twips, the text's left end on its baseline
-    double points = 0;
-    QString text;
-    QColor colour;
-    bool SameShape(const Stroke& other) const {
-      return box == other.box && baseline == other.baseline && points == other.points && text == other.text;
-    }
-  };
-
-  struct SizedFont {
-    double points;
-    QFont font;
-    QFontMetricsF metrics;  // at 96 dots per inch, in logical pixels
-  };
-  // The window font at a size; the few sizes in use are made once and kept.
-  const SizedFont& FontAt(double points);
-  void DrawStroke(QPainter& painter, const Stroke& stroke);
-  // The device pixels a stroke can touch, as logical coordinates.
-  QRectF Extent(const Stroke& stroke);
-  void Add(Stroke stroke);
-  // Draws every stroke afresh, when the pixel ratio, the compositor's scale or the palette has
-  // changed.
-  void Redraw();
-  // The scale at which the compositor shows the window, where it is not Qt's device pixel
-  // ratio: Qt 6.4 on Wayland draws a window on an output of 125 % or 150 % at 2, and the
-  // compositor shrinks the picture; there the boxes go to the compositor's pixels
-  // (SpanOnGrid). 0 where the compositor shows the picture pixel for pixel.
-  double GridScale();
-  // Whether the picture was drawn for another ratio or compositor's scale than the window's now.
-  bool PictureStale();
-  // Draws the strokes that touch an area afresh over the background.
-  void RedrawArea(const QRectF& area);
   // Puts the picture on the screen before the handler goes on, when the window is showing.
   void ShowNow();
   // The next owed beep: its picture shown and on the display, then sounded.
@@ -145,19 +102,7 @@ class Form1 final : public QWidget, public WindowOps {
   void DeliverKey(QKeyEvent* event);
 
   BeepSound& sound_;
-  QString family_;
-  std::optional<bool> marksAtTextPosition_;
-
-  std::deque<SizedFont> fonts_;  // a deque: references to its entries stay valid as it grows
-  QImage picture_;
-  double pictureGrid_ = 0;  // the GridScale the picture was drawn for
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-  // GridScale asks the compositor once for each screen and geometry of it.
-  const QScreen* gridScreen_ = nullptr;
-  QRect gridGeometry_;
-  double gridScale_ = 0;
-#endif
-  std::vector<Stroke> strokes_;   // each shape once, in the order last drawn
+  KeptPicture picture_;
   double textX_ = 0, textY_ = 0;  // the text position, twips
   double points_ = 15.75;         // the window font's own size until the game sets one
   QColor foreColour_ = Qt::black;
