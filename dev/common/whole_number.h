@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Vexa developers
-// The tools' reading of a whole-number option: digits only, at most 18 of them, so that the
-// value always fits.
+// The developer programs' reading of a whole-number option: digits only, at most 18 of them, so
+// that the value always fits.
 #pragma once
 
 #include <optional>

@@ -34,6 +34,7 @@ TEST(SplitArguments, TellsOptionsSwitchesAndOperandsApart) {
       {"operands and options in any order", {"a", "--seed", "1", "b"}, A{{"", "a"}, {"--seed", "1"}, {"", "b"}}},
       {"a value that looks like an option is still the value", {"--log", "--games"}, A{{"--log", "--games"}}},
       {"so is a switch's name", {"--games", "--quiet"}, A{{"--games", "--quiet"}}},
+      {"a switch is its whole name: a longer option takes a value", {"--quiet-ms", "5"}, A{{"--quiet-ms", "5"}}},
       {"an empty value", {"--log", ""}, A{{"--log", ""}}},
       {"an unknown option is handed on for the program to refuse", {"--bogus", "1"}, A{{"--bogus", "1"}}},
       {"the last option lacks its value", {"--games"}, std::nullopt},
@@ -67,7 +68,8 @@ TEST(WholeNumberIn, KeepsTheBoundsAndRefusesWhatIsNoNumber) {
       {"1000000000000000000", 0, 999999999999999999L, std::nullopt},  // 19 digits
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WholeNumberIn(c.text, c.low, c.high), c.expected) << '"' << c.text << "\" in [" << c.low << ", " << c.high << ']';
+    EXPECT_EQ(WholeNumberIn(c.text, c.low, c.high), c.expected)
+        << '"' << c.text << "\" in [" << c.low << ", " << c.high << ']';
   }
 }
 
