@@ -96,11 +96,11 @@ TEST(MarkLayout, NamesTheNearestBoxAndClampsPositionsOffTheGrid) {
       {space, lead + 2 * line, {3, 1}},
       {3 * space, lead + 2 * line, {3, 2}},
       {5 * space, lead + 2 * line, {3, 3}},
-      {3 * space - 0.9 * space, lead + 1.4 * line, {2, 2}},  // within a box of its own
+      {3 * space - 0.9 * space, lead + 1.4 * line, {2, 2}},  // off the walk, nearest (2, 2)
       {3 * space + 0.9 * space, lead + 0.6 * line, {2, 2}},
-      {0, 0, {1, 1}},                                         // above and left of the grid
+      {0, 0, {1, 1}},  // above and left of the grid
       {-10 * space, -5 * line, {1, 1}},
-      {20 * space, lead + 9 * line, {3, 3}},                  // below and right of it
+      {20 * space, lead + 9 * line, {3, 3}},  // below and right of it
       {20 * space, 0, {1, 3}},
       {-space, lead + 9 * line, {3, 1}},
   };

@@ -157,7 +157,9 @@ void KeptPicture::RedrawArea(const QRectF& area) {
   }
 }
 
-bool KeptPicture::Stale() { return image_.devicePixelRatio() != window_.devicePixelRatio() || imageGrid_ != GridScale(); }
+bool KeptPicture::Stale() {
+  return image_.devicePixelRatio() != window_.devicePixelRatio() || imageGrid_ != GridScale();
+}
 
 double KeptPicture::GridScale() {
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)

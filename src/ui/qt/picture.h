@@ -90,7 +90,7 @@ class KeptPicture {
   std::optional<bool> marksAtTextPosition_;
   std::deque<SizedFont> fonts_;  // a deque: references to its entries stay valid as it grows
   QImage image_;
-  double imageGrid_ = 0;        // the GridScale the image was drawn for
+  double imageGrid_ = 0;         // the GridScale the image was drawn for
   std::vector<Stroke> strokes_;  // each shape once, in the order last drawn
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
   // GridScale asks the compositor once for each screen and geometry of it.
