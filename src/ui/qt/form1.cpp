@@ -12,10 +12,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <utility>
 
-#include "display_sync.h"
+#include "display_wait.h"
 #include "key_codes.h"
 #include "picture.h"
 #include "ui/board_geometry.h"
@@ -57,6 +56,7 @@ Form1::Form1(RandomSource& random, BeepSound& sound, const QString& fontFamily, 
     : QWidget(parent),
       sound_(sound),
       picture_(*this, fontFamily),
+      display_(*this),
       command1_(new QPushButton(QStringLiteral("New game"), this)),
       command2_(new QPushButton(QStringLiteral("Pass"), this)),
       events_(*this, random) {
@@ -103,7 +103,7 @@ void Form1::Box(double x1, double y1, double x2, double y2, Colour colour) {
   picture_.AddBox(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), ToQColor(colour));
   update();
   // The human's edge is on the screen before the computer starts its turn.
-  if (std::exchange(showPressAtOnce_, false)) ShowNow();
+  if (std::exchange(showPressAtOnce_, false)) display_.ShowNow();
 }
 
 void Form1::FontSize(double points) { points_ = points; }
@@ -149,8 +149,7 @@ void Form1::SoundNext() {
   owed_.pop_front();
   // The picture of the beep's moment is on the screen while it sounds: painted, and taken by
   // the X server or the Wayland compositor before the tone starts.
-  ShowNow();
-  SyncWithDisplay();  // which display it was does not matter here
+  display_.ShowBeforeBeep();
   // The answer is taken up at once when it comes from the event loop, as it does from a sound
   // that plays apart; one that comes from within Start waits for the event loop, so that the
   // game's handler that owed the beep is never entered again.
@@ -215,34 +214,15 @@ void Form1::Quit() {
   emit ended();
 }
 
-void Form1::ShowNow() {
-  if (!isVisible()) return;
-  const QWindow* surface = window()->windowHandle();
-  if (surface == nullptr || !surface->isExposed()) return;
-  repaint();
-}
-
 void Form1::paintEvent(QPaintEvent* /*event*/) {
   picture_.RedrawIfStale();
   QPainter(this).drawImage(QPointF(0, 0), Picture());
   // Back on the screen after being hidden or minimised: the game paints itself again, once
   // the kept picture is showing, so that a finished game is seen while it beeps.
-  if (std::exchange(paintOnExpose_, false) && !paintWaiting_) PaintOnceShown(kShownTries);
+  if (std::exchange(paintOnExpose_, false) && !display_.Waiting()) {
+    display_.OnceShown([this] { Deliver([this] { events_.Paint(); }); });
+  }
 }
-
-void Form1::PaintOnceShown(int triesLeft) {
-  paintWaiting_ = true;
-  QTimer::singleShot(triesLeft == kShownTries ? 0 : kShownRetryMs, this, [this, triesLeft] {
-    if (triesLeft > 0 && !ShownByServer()) {
-      PaintOnceShown(triesLeft - 1);
-      return;
-    }
-    paintWaiting_ = false;
-    Deliver([this] { events_.Paint(); });
-  });
-}
-
-bool Form1::ShownByServer() const { return internalWinId() == 0 || WhollyShown(internalWinId()); }
 
 void Form1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

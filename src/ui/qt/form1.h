@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "beeper.h"
+#include "display_wait.h"
 #include "game/random_source.h"
 #include "picture.h"
 #include "ui/form1_events.h"
@@ -23,7 +24,8 @@ namespace vexa {
 // The game's window. It performs the window operations on a picture it keeps (KeptPicture),
 // drawn at the screen's device pixel ratio, and hands its events to Form1Events. Ordinary
 // repaints show the kept picture; the game's own Paint runs only when the window becomes
-// visible: when it opens, and each time it is on the screen again after it was not.
+// visible: when it opens, and each time it is on the screen again after it was not, once the
+// server shows the whole window (DisplayWait).
 //
 // A beep is owed, not waited for: the window keeps the picture of the moment the game beeped,
 // and shows it while that beep sounds, one beep after the other; the game's handler returns at
@@ -77,8 +79,6 @@ class Form1 final : public QWidget, public WindowOps {
   void changeEvent(QEvent* event) override;
 
  private:
-  // Puts the picture on the screen before the handler goes on, when the window is showing.
-  void ShowNow();
   // The next owed beep: its picture shown and on the display, then sounded.
   void SoundNext();
   void Heard(bool heard);
@@ -86,16 +86,6 @@ class Form1 final : public QWidget, public WindowOps {
   void Deliver(std::function<void()> event);
   void DeliverWaiting();
   void Press(int button, int shift, double x, double y);
-  // Runs the game's Paint once the server shows the whole window, asking again every
-  // kShownRetryMs up to triesLeft times; past the last try the Paint runs anyway. Qt takes the
-  // window for exposed once the window itself is mapped, while the manager's frame may still
-  // be unmapped or, in a restore animation, still too small to show all of it.
-  void PaintOnceShown(int triesLeft);
-  static constexpr int kShownTries = 100;
-  static constexpr int kShownRetryMs = 10;
-  // On X: the window and all its ancestors, the manager's frame among them, are mapped, and
-  // no ancestor cuts it off. True where there is no X server to ask.
-  bool ShownByServer() const;
   // On the screen again after it was not (WindowPresence): the game paints again once the
   // window shows its kept picture.
   void CameBack();
@@ -103,13 +93,13 @@ class Form1 final : public QWidget, public WindowOps {
 
   BeepSound& sound_;
   KeptPicture picture_;
+  DisplayWait display_;           // the waits for the display
   double textX_ = 0, textY_ = 0;  // the text position, twips
   double points_ = 15.75;         // the window font's own size until the game sets one
   QColor foreColour_ = Qt::black;
 
   bool shownBefore_ = false;
   bool paintOnExpose_ = false;
-  bool paintWaiting_ = false;  // a Paint waits for the server to show the window
   bool showPressAtOnce_ = false;
   bool ended_ = false;
 
