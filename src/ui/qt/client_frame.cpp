@@ -14,7 +14,7 @@ namespace vexa {
 
 ClientFrame::ClientFrame(Form1& form)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      form_(form),
+      form_(&form),
       minimise_(new QToolButton(this)),
       close_(new QToolButton(this)) {
   setWindowTitle(form.windowTitle());
@@ -49,7 +49,9 @@ ClientFrame::ClientFrame(Form1& form)
   connect(minimise_, &QToolButton::clicked, this, &QWidget::showMinimized);
 }
 
-ClientFrame::~ClientFrame() { form_.setParent(nullptr); }
+ClientFrame::~ClientFrame() {
+  if (form_ != nullptr) form_->setParent(nullptr);
+}
 
 bool ClientFrame::Needed() { return QtWaylandConnection() != nullptr && !WaylandOffers("zxdg_decoration_manager_v1"); }
 

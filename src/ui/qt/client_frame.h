@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexa developers
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QToolButton;
@@ -17,8 +18,8 @@ class ClientFrame final : public QWidget {
   Q_OBJECT
 
  public:
-  // Takes the window in as its child, and gives it back when it goes: the window is not its
-  // to delete.
+  // Takes the window in as its child, and gives it back when it goes, if the window is still
+  // there: the window is not its to delete, and may go first.
   explicit ClientFrame(Form1& form);
   ~ClientFrame() override;
   ClientFrame(const ClientFrame&) = delete;
@@ -40,7 +41,7 @@ class ClientFrame final : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  Form1& form_;
+  QPointer<Form1> form_;
   QToolButton* minimise_;
   QToolButton* close_;
 };

@@ -99,6 +99,13 @@ class ClientFrameTest : public QObject {
     QCOMPARE(form->parentWidget(), nullptr);
   }
 
+  // The window gone first, the frame has nothing to give back and deletes nothing twice,
+  // whichever order their owners end in.
+  void theWindowMayGoFirst() {
+    form.reset();
+    frame.reset();
+  }
+
  private:
   FixedRandom random;
   CountingBeeper beeper;
