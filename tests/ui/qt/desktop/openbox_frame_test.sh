@@ -55,7 +55,7 @@ session_wait 5 moved || session_fail "the manager did not move the window"
 for request in "xdotool windowsize $window 400 500" "wmctrl -i -r $hex -b add,maximized_vert,maximized_horz" \
   "wmctrl -i -r $hex -b add,fullscreen"; do
   $request
-  sleep 0.3
+  sleep 0.3  # the manager's answer, had it resized: there is no event for one refused
   read -r _ _ w h < <(client)
   [ "$w x $h" = "302 x 368" ] || session_fail "after '$request' the client area is $w x $h"
 done

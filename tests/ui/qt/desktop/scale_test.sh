@@ -46,7 +46,8 @@ one_scale() (
   session_wait 10 whole || session_fail "at $percent %, the lattice is not whole and dark: ${lattice:-no lattice}"
   for offset in 0 1 2 3; do
     "${desktop_family}_move" $((100 + offset)) $((80 + offset * 2))
-    # Its picture at the new place: the lattice found there.
+    # Its picture at the new place: the lattice found there once the move is on the screen,
+    # which a look before it would find whole at the old place.
     sleep 0.3
     session_wait 5 whole || session_fail "at $percent %, moved by $offset, the lattice is not whole and dark: $lattice"
     say "moved by $offset: $lattice"

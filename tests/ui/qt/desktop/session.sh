@@ -13,8 +13,26 @@
 #   session_track PID          # ends PID with the session too
 #   session_on_end COMMAND     # runs COMMAND when the session ends, before ending the processes
 #   session_skip WHY           # prints why and exits with the skip status (77)
+#   session_check=NAME         # the check under way, named by every failure
+#
+# A command that fails where nothing tests it ends the script (set -e); the ERR trap names the
+# check, the file, the line and the command first. When the test runs in a process group of its
+# own (setsid, as CTest runs it), the end asserts that no process of the group outlives it; and
+# that no X server's socket the test made in /tmp/.X11-unix is left.
 
 session_dir=$(mktemp -d)
+session_check=${session_check:-$(basename "$0" .sh)}
+set -E
+# Where set -e is off (in a command substitution) a failing command is the caller's to judge.
+session_error() {
+  [[ $- == *e* ]] || return 0
+  echo "FAIL: $session_check: ${4##*/}: line $2: $3 (status $1)" >&2
+}
+trap 'session_error "$?" "$LINENO" "$BASH_COMMAND" "${BASH_SOURCE[0]}"' ERR
+# The X displays the test's servers serve, whose sockets in /tmp/.X11-unix are theirs to remove;
+# and whether the folder was there before the test.
+session_x_displays=()
+[ -d /tmp/.X11-unix ] && session_x11_unix_was_there=yes || session_x11_unix_was_there=no
 session_pids=()
 session_enders=()  # commands that end a server in its own way, before the processes are ended
 # A process has gone once it has exited, even while nobody has reaped it yet.
@@ -24,17 +42,74 @@ session_running() {
   [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
 }
 
+session_gone() { ! session_running "$1"; }
+
 session_end() {
   local i pid
   for ((i = ${#session_enders[@]} - 1; i >= 0; i--)); do ${session_enders[i]} >/dev/null 2>&1 || true; done
   for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do kill "${session_pids[i]}" 2>/dev/null || true; done
+  # Each has 2 s by the clock to end as told; then it is killed.
   for pid in "${session_pids[@]}"; do
-    for _ in $(seq 40); do session_running "$pid" || break; sleep 0.05; done
-    kill -9 "$pid" 2>/dev/null || true
+    session_wait 2 session_gone "$pid" || kill -9 "$pid" 2>/dev/null || true
   done
+  session_no_leftovers || session_status=1
   rm -rf "$session_dir"
 }
-trap session_end EXIT
+# The test's own status, or 1 where it left something behind.
+trap 'session_status=$?; trap - ERR; session_end; exit $session_status' EXIT
+
+# session_own_group: true where the test leads a process group of its own (its shell's pid is
+# the group's id), as under setsid; else the group is the caller's, whose processes are not the
+# test's to judge.
+session_own_group() { [ "$(ps -o pgid= -p $$ | tr -d ' ')" = "$$" ]; }
+
+# The processes of the test's group that are not this shell or the shells it runs in.
+session_group_left() {
+  local shells=" $$ $BASHPID " pid=$BASHPID
+  while [ "$pid" -gt 1 ]; do
+    pid=$(awk '{print $4}' "/proc/$pid/stat" 2>/dev/null) || break
+    shells+="$pid "
+  done
+  for pid in $(pgrep -g $$); do
+    [[ $shells == *" $pid "* ]] || ! session_running "$pid" || echo "$pid"
+  done
+}
+
+# session_no_leftovers: after the processes are ended, fails naming every process of the test's
+# group still there (and ends it), and every socket in /tmp/.X11-unix of a display the test's
+# servers served. The folder itself is removed if the test made it and left it empty.
+session_no_leftovers() {
+  local left=() pid display ok=0
+  if session_own_group; then
+    # A process told to end may take a moment; 2 s, by the clock.
+    session_wait 2 eval '[ -z "$(session_group_left)" ]' || true
+    mapfile -t left < <(session_group_left)
+    for pid in "${left[@]}"; do
+      echo "FAIL: $session_check: process $pid outlived the test: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
+      kill -9 "$pid" 2>/dev/null || true
+      ok=1
+    done
+  fi
+  # The display last exported is the desktop's own: Xvfb's, or its compositor's XWayland.
+  [ -z "${DISPLAY:-}" ] || session_x_display "$DISPLAY"
+  for display in "${session_x_displays[@]}"; do
+    session_x_socket_stale "$display" || continue
+    echo "FAIL: $session_check: /tmp/.X11-unix/X$display of the test's display :$display is left" >&2
+    ok=1
+  done
+  [ $session_x11_unix_was_there = yes ] || rmdir /tmp/.X11-unix 2>/dev/null || true
+  return $ok
+}
+
+# session_x_socket_stale N: display :N's socket is there with no server listening on it. Once
+# the test's server is gone, another test's may take the same number at once: a socket someone
+# listens on is not the test's.
+session_x_socket_stale() {
+  [ -S "/tmp/.X11-unix/X$1" ] && ! grep -q " /tmp/.X11-unix/X$1\$" /proc/net/unix
+}
+
+# session_x_display N: the test started an X server on display :N (Xvfb, or a compositor's XWayland).
+session_x_display() { session_x_displays+=("${1#:}"); }
 
 export HOME=$session_dir/home XDG_CONFIG_HOME=$session_dir/home/.config XDG_RUNTIME_DIR=$session_dir/run
 export XDG_DATA_HOME=$session_dir/home/.local/share XDG_CACHE_HOME=$session_dir/home/.cache
@@ -43,7 +118,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS PULSE_SERVER PIPEWIRE_REMOTE XAUTHORITY SESSION_MANAGER
 
 session_fail() {
-  echo "FAIL: $*" >&2
+  echo "FAIL: $session_check: $*" >&2
   exit 1
 }
 
@@ -56,15 +131,18 @@ session_track() { session_pids+=("$@"); }
 # session_on_end COMMAND: runs COMMAND first when the session ends.
 session_on_end() { session_enders+=("$1"); }
 
-# session_wait SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds or time is up.
+# session_now: the clock, in milliseconds.
+session_now() { echo $(($(date +%s%N) / 1000000)); }
+# session_wait SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds or SECONDS (a
+# whole number) have passed by the clock, however long each run of COMMAND takes.
 session_wait() {
-  local tries=$(($1 * 20))
+  local until=$(($(session_now) + $1 * 1000))
   shift
-  for _ in $(seq "$tries"); do
+  while :; do
     "$@" >/dev/null 2>&1 && return 0
+    (($(session_now) < until)) || return 1
     sleep 0.05
   done
-  return 1
 }
 
 session_start_x() {
@@ -76,17 +154,20 @@ session_start_x() {
   session_track $!
   session_wait 10 test -s "$session_dir/display" || session_fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
   export DISPLAY=":$(cat "$session_dir/display")"
+  session_x_display "$DISPLAY"
   xdotool sleep 100000 &
   session_track $!
 }
 
 session_start_bus() {
   command -v dbus-daemon >/dev/null || session_skip "dbus-daemon is not installed"
-  local address
-  address=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=3 3>"$session_dir/bus.pid" \
-    --address="unix:path=$XDG_RUNTIME_DIR/bus") || session_fail "the session bus did not start"
-  session_track "$(cat "$session_dir/bus.pid")"
-  export DBUS_SESSION_BUS_ADDRESS=$address
+  # Not forked: a child of the test, ended with it, and never adopted by init.
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$session_dir/bus.address" \
+    --address="unix:path=$XDG_RUNTIME_DIR/bus" 2>"$session_dir/bus.log" &
+  session_track $!
+  session_wait 10 test -s "$session_dir/bus.address" ||
+    session_fail "the session bus did not start: $(cat "$session_dir/bus.log")"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus.address")
 }
 
 # session_start_system_bus: a system bus of the session's own, for a desktop that asks the
@@ -101,9 +182,11 @@ session_start_system_bus() {
     "<busconfig><type>system</type><listen>unix:path=$session_dir/system_bus</listen><auth>EXTERNAL</auth>" \
     '<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy></busconfig>' \
     >"$session_dir/system-bus.conf"
-  dbus-daemon --config-file="$session_dir/system-bus.conf" --fork --nopidfile --print-pid=3 3>"$session_dir/system-bus.pid" ||
-    session_fail "the system bus did not start"
-  session_track "$(cat "$session_dir/system-bus.pid")"
+  dbus-daemon --config-file="$session_dir/system-bus.conf" --nofork --nopidfile --print-address=3 \
+    3>"$session_dir/system-bus.address" 2>"$session_dir/system-bus.log" &
+  session_track $!
+  session_wait 10 test -s "$session_dir/system-bus.address" ||
+    session_fail "the system bus did not start: $(cat "$session_dir/system-bus.log")"
   export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$session_dir/system_bus
 }
 

@@ -75,6 +75,9 @@ if [ "$server" = none ]; then
   # right after it, which the window takes only once the ten beeps are done: within a second,
   # where ten tones take about 1.7 s.
   [ ! -e "$XDG_RUNTIME_DIR/pulse/native" ] || session_fail "a sound server is listening"
+  # Edge n drawn, and at the game's end its marks black too.
+  drawn_and_done() { look && [ "${edges:n:1}" = 1 ] && { [ "$edges" != "$all_drawn" ] || [ "$marks" = KKKKKKKKK ]; }; }
+  cleared() { look && [ "$edges" = 000000000000000000000000 ]; }
   presses=0
   while [ "$edges" != "$all_drawn" ]; do
     n=$(pick)
@@ -82,25 +85,17 @@ if [ "$server" = none ]; then
     start=$(date +%s%N)
     xdotool mousemove --window "$window" "${press_x[n]}" "${press_y[n]}" click 1
     presses=$((presses + 1))
-    for _ in $(seq 50); do
-      look
-      [ "${edges:n:1}" = 1 ] && { [ "$edges" != "$all_drawn" ] || [ "$marks" = KKKKKKKKK ]; } && break
-      sleep 0.02
-    done
+    session_wait 5 drawn_and_done || true
     alive
     [ "${edges:n:1}" = 1 ] || session_fail "press $presses on free edge $n was not drawn ($before -> $edges)"
     if [ "$edges" != "$all_drawn" ]; then
-      sleep 0.05
-      look  # the computer's reply too
+      sleep 0.05  # the computer's reply, drawn at once after the press's
+      look
     fi
   done
   [ "$marks" = KKKKKKKKK ] || session_fail "the finished game shows marks $marks, not nine black ones"
   xdotool mousemove --window "$window" "${new_game[@]}" click 1
-  for _ in $(seq 100); do
-    look
-    [ "$edges" = 000000000000000000000000 ] && break
-    sleep 0.02
-  done
+  session_wait 5 cleared || true
   elapsed=$((($(date +%s%N) - start) / 1000000))
   [ "$edges" = 000000000000000000000000 ] || session_fail "New game after the end did not clear the board"
   ((elapsed < 1000)) || session_fail "the game's last press and New game were answered after $elapsed ms"
@@ -112,15 +107,12 @@ if [ "$server" = none ]; then
 fi
 
 # hear_out TONES: once a press has been answered, records on until TONES tones have ended (on a
-# loaded machine the server may play them late), at most ten seconds, then a little longer so
-# that a tone too many would be heard too, and stops the recording.
+# loaded machine the server may play them late), at most ten seconds by the clock, then a
+# little longer so that a tone too many would be heard too, and stops the recording.
 hear_out() {
   if (($1 > 0)); then
-    for _ in $(seq 100); do
-      "$report" --expect "$1" "$session_dir/step.raw" >/dev/null 2>&1 && break
-      sleep 0.1
-    done
-    sleep 0.3
+    session_wait 10 "$report" --expect "$1" "$session_dir/step.raw" || true
+    sleep 0.3  # a tone too many would have begun by then
   fi
   session_record_stop
 }
@@ -156,22 +148,19 @@ if [ "$server" = pulseaudio ]; then
   end_pulseaudio
   session_start_pulseaudio
   step "a press on drawn edge $drawn after the server restarted" 2 "${press_x[drawn]}" "${press_y[drawn]}"
-  # refused_then_free TENTHS: presses the drawn edge, then a free one, n, and waits up to TENTHS
-  # tenths of a second for n to be drawn.
+  # refused_then_free SECONDS: presses the drawn edge, then a free one, n, and waits up to
+  # SECONDS by the clock for n to be drawn.
   refused_then_free() {
     n=$(pick)
     xdotool mousemove --window "$window" "${press_x[drawn]}" "${press_y[drawn]}" click 1 \
       mousemove --window "$window" "${press_x[n]}" "${press_y[n]}" click 1
-    for _ in $(seq "$1"); do
-      look
-      [ "${edges:n:1}" = 1 ] && break
-      sleep 0.1
-    done
+    session_wait "$1" edge_n_drawn || true
   }
+  edge_n_drawn() { look && [ "${edges:n:1}" = 1 ]; }
   # The server goes away: the window plays on; it connects again at the first beep once the
   # server is back.
   end_pulseaudio
-  refused_then_free 50
+  refused_then_free 5
   alive
   [ "${edges:n:1}" = 1 ] || session_fail "without the server, free edge $n was not drawn"
   session_start_pulseaudio
@@ -182,8 +171,8 @@ if [ "$server" = pulseaudio ]; then
   kill -STOP "$session_pulseaudio_pid"
   "$watch" "$window" >"$session_dir/pings" &
   watcher=$!
-  refused_then_free 80
-  sleep 1
+  refused_then_free 8
+  sleep 1  # the pings of a second more, the beeps having fallen back
   kill -TERM "$watcher"
   wait "$watcher" || true
   kill -CONT "$session_pulseaudio_pid"
@@ -192,7 +181,7 @@ if [ "$server" = pulseaudio ]; then
   longest=$(sed -n 's/.*longest_ms=\([0-9]*\).*/\1/p' "$session_dir/pings")
   ((longest < 1000)) || session_fail "with the server stopped, a ping waited $longest ms"
   echo "$server stopped: free edge $n drawn after the beeps owed, the longest ping $longest ms"
-  sleep 1
+  sleep 1  # the server, resumed, through with what waited on it
   step "a press on drawn edge $drawn with the server answering again" 2 "${press_x[drawn]}" "${press_y[drawn]}"
 fi
 

@@ -20,6 +20,15 @@ mkdir "$work"
 # what the probe prints for the window as it opens
 expected="banner=yes lattice=yes bars=0 edges=000000000000000000000000 new-game=yes pass=yes marks=........."
 
+# The screen, shot into check_case's $shot: showing the window as expected (into $seen), or
+# showing no window of the game.
+shows_expected() {
+  session_screenshot "$shot"
+  seen=$("$probe" "$shot") || true
+  [[ $seen == *"$expected" ]]
+}
+shows_none() { session_screenshot "$shot" && ! "$probe" "$shot" >/dev/null; }
+
 # check_case NAME ENV...: starts vexa with the given environment (and WAYLAND_DEBUG to log its
 # requests), checks its window and ends it with SIGTERM.
 check_case() {
@@ -31,12 +40,7 @@ check_case() {
   # libwayland names an object xdg_toplevel@15 before 1.23 and xdg_toplevel#15 since.
   session_wait 10 grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Vexa")' "$log" ||
     session_fail "$name: no Wayland toplevel titled Vexa: $(grep -v '^\[' "$log" | head -n 20)"
-  for _ in $(seq 50); do
-    session_screenshot "$shot"
-    seen=$("$probe" "$shot") || true
-    [[ $seen == *"$expected" ]] && break
-    sleep 0.1
-  done
+  session_wait 10 shows_expected || true
   [[ $seen == *"$expected" ]] || session_fail "$name: the screen shows '$seen', not '$expected'"
   kill -0 "$pid" 2>/dev/null || session_fail "$name: vexa ended by itself"
   # The window is painted in memory and draws its own frame here: Qt loads no OpenGL buffer
@@ -58,11 +62,7 @@ check_case() {
   # Nothing but the protocol log: no warning from Qt, about the window's placement or else.
   if grep -v '^\[' "$log" | grep -q .; then session_fail "$name: vexa wrote: $(grep -v '^\[' "$log" | head -n 5)"; fi
   # The compositor lets the window go with its client.
-  for _ in $(seq 50); do
-    session_screenshot "$shot"
-    "$probe" "$shot" >/dev/null || break
-    sleep 0.1
-  done
+  session_wait 10 shows_none || true
   "$probe" "$shot" >/dev/null && session_fail "$name: the window stayed on the screen after vexa ended"
   echo "$name: ${seen%% banner*}, $expected; ended by SIGTERM in $ms ms"
 }
