@@ -52,7 +52,7 @@ field() { sed -n "s/^$1=//p" <<<"$info"; }
 # The size the desktop reports: the client area, or the window with the frame it draws itself
 # where the compositor draws none (a border of 1 pixel and a title bar of 30).
 size=302x368
-if ! desktop_xwayland && [[ $desktop_family == gnome || $desktop_family == weston ]]; then size=304x400; fi
+! desktop_own_frame || size=304x400
 [ "$(field title)" = Vexa ] || session_fail "the window is titled '$(field title)', not Vexa: $info"
 for key in size x_size; do
   [ -z "$(field $key)" ] || [ "$(field $key)" = "$size" ] || session_fail "the window is $(field $key), not $size: $info"

@@ -27,6 +27,11 @@
 #                                # away)
 #   desktop_cannot VERB          # why not, one line
 #
+#   desktop_own_frame            # whether the window draws its own frame there, which is then
+#                                # in the size the desktop reports
+#
+# Each desktop NAME is a file NAME.sh. Where the window draws its own frame (the compositor
+# drawing none), desktop_own_frame_KIND (KIND the name with - as _) says why.
 # A desktop NAME defines NAME_start, NAME_open PROGRAM (starts it, sets desktop_vexa, returns
 # once the desktop manages its window), NAME_info, NAME_shoot FILE (the whole screen as PNG),
 # and, where it can, NAME_shoot_area FILE X Y W H (that part of the screen), NAME_press_screen
@@ -48,12 +53,8 @@ desktop_use() {
   desktop_kind=$1
   desktop_family=${1%-xwayland}
   case $desktop_family in
-    weston) ;;
-    openbox | xfwm4 | muffin | marco | metacity) source "$desktop_here/$desktop_family.sh" ;;
-    gnome) source "$desktop_here/gnome.sh" ;;
-    plasma) source "$desktop_here/plasma.sh" ;;
-    sway) source "$desktop_here/sway.sh" ;;
-    labwc) source "$desktop_here/labwc.sh" ;;
+    weston | openbox | xfwm4 | muffin | marco | metacity | gnome | plasma | sway | labwc)
+      source "$desktop_here/$desktop_family.sh" ;;
     *) session_fail "no such desktop: $1" ;;
   esac
 }
@@ -84,6 +85,11 @@ desktop_cannot() {
   [ -n "${!reason:-}" ] && { echo "${!reason}"; return; }
   reason="desktop_cannot_${desktop_family}_$1"
   echo "${!reason:-}"
+}
+
+desktop_own_frame() {
+  local own="desktop_own_frame_${desktop_kind//-/_}"
+  [ -n "${!own:-}" ]
 }
 
 desktop_open() {
@@ -165,30 +171,3 @@ desktop_x_info() {
   [ -z "$desktop_x_window" ] || x_window_info "$desktop_x_window" | sed -n 's/^\(size\|wm_class\|entry\)=/x_\1=/p'
 }
 
-# weston: its headless backend, read from weston-screenshooter.
-desktop_cannot_weston_press="weston's headless backend has no input device"
-desktop_cannot_weston_escape=$desktop_cannot_weston_press
-desktop_cannot_weston_minimise="weston's desktop shell has no way to minimise a window from outside"
-desktop_cannot_weston_restore=$desktop_cannot_weston_minimise
-desktop_cannot_weston_away="weston's desktop shell has no workspaces"
-
-weston_start() {
-  session_need_qt_wayland
-  session_start_bus
-  session_start_weston
-}
-
-weston_open() {
-  WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland "$1" 2>"$session_dir/vexa.log" &
-  desktop_vexa=$!
-  session_track "$desktop_vexa"
-  session_wait 10 grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Vexa")' "$session_dir/vexa.log" ||
-    session_fail "no Wayland toplevel titled Vexa"
-}
-
-# The title as the client asked for it; the compositor reports nothing of its windows.
-weston_info() {
-  echo "title=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_title("[^"]*")' "$session_dir/vexa.log" | tail -n 1 | sed 's/.*("\(.*\)")/\1/')"
-}
-
-weston_shoot() { session_screenshot "$1"; }

@@ -26,6 +26,9 @@ gnome_eval() {
   echo "${reply%"')"}"
 }
 
+# mutter draws no frame of a native Wayland window, whose own is then in its size; it frames
+# an X window of XWayland itself (gnome-xwayland).
+desktop_own_frame_gnome="mutter draws no frame of a Wayland window"
 # The game's window, and its fields for the checks: a JavaScript expression.
 gnome_window="global.get_window_actors().map(a => a.meta_window).find(w => w.get_title() === 'Vexa')"
 
