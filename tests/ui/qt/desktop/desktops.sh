@@ -24,11 +24,13 @@
 #   desktop_minimise, desktop_restore
 #   desktop_away, desktop_back   # another workspace shown, then the game's again
 #   desktop_can VERB             # whether this desktop can drive VERB (press, escape, minimise,
-#                                # away)
+#                                # away, cover: another window over the game's)
 #   desktop_cannot VERB          # why not, one line
 #
 #   desktop_own_frame            # whether the window draws its own frame there, which is then
 #                                # in the size the desktop reports
+#   desktop_cannot_report FIELD  # why the desktop does not report FIELD of desktop_info, or
+#                                # nothing where it should
 #
 # Each desktop NAME is a file NAME.sh. Where the window draws its own frame (the compositor
 # drawing none), desktop_own_frame_KIND (KIND the name with - as _) says why.
@@ -78,6 +80,8 @@ desktop_start() {
 desktop_can() {
   local verb=$1
   [ "$verb" != press ] || verb=press_screen
+  # The other window that covers the game's is an X client, which every desktop with X shows.
+  [ "$verb" != cover ] || { [ -z "$(desktop_cannot cover)" ]; return; }
   declare -F "${desktop_family}_$verb" >/dev/null && [ -z "$(desktop_cannot "$1")" ]
 }
 desktop_cannot() {
@@ -91,6 +95,8 @@ desktop_own_frame() {
   local own="desktop_own_frame_${desktop_kind//-/_}"
   [ -n "${!own:-}" ]
 }
+# A field of desktop_info that the desktop cannot report is declared as desktop_cannot_NAME_info_FIELD.
+desktop_cannot_report() { desktop_cannot "info_$1"; }
 
 desktop_open() {
   "${desktop_family}_open" "$session_dir/bin/vexa"

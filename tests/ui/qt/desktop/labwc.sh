@@ -25,6 +25,8 @@ desktop_partly_covered_labwc="labwc answers no frame of a wholly covered Wayland
 # window opened beside it. Through XWayland the game cannot tell, and back it shows nothing again.
 desktop_cannot_labwc_xwayland_away="on another workspace labwc keeps an X window mapped, normal and viewable, with no _NET_WM_STATE_HIDDEN: through XWayland the game is told only that the focus went"
 desktop_cannot_labwc_xwayland_back=$desktop_cannot_labwc_xwayland_away
+# labwc matches an X window to no desktop entry: the task bars go by its class (x_entry).
+desktop_cannot_labwc_xwayland_info_entry="labwc matches an X window to no desktop entry; its class names one (x_entry)"
 labwc_width= labwc_height=
 labwc_pointer=
 

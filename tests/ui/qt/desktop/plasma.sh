@@ -162,6 +162,10 @@ EOF
 
 # The verbs of desktops.sh.
 desktop_cannot_plasma_away="the checks switch no virtual desktops of KWin yet: minimising is its hiding checked"
+# KWin 5 tells scripts no client area of an X window, nor a desktop file name of its own: its
+# size is XWayland's (x_size), and its entry the one its class names (x_entry). KWin 6 tells both.
+desktop_cannot_plasma_xwayland_info_size="KWin 5 tells scripts no client area of an X window; XWayland tells its size (x_size)"
+desktop_cannot_plasma_xwayland_info_entry="KWin 5 gives an X window no desktop file name; its class names its entry (x_entry)"
 plasma_shoot() { import -display "$plasma_screen" -window root "$1"; }
 plasma_shoot_area() { import -display "$plasma_screen" -window root -crop "$4x$5+$2+$3" +repage "$1"; }
 plasma_press_screen() { plasma_input click "$1" "$2"; }

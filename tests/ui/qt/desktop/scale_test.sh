@@ -53,6 +53,8 @@ one_scale() (
     say "moved by $offset: $lattice"
   done
   if ! desktop_can press; then
+    # A press the desktop cannot drive is passed over only for the reason it declares.
+    [ -n "$(desktop_cannot press)" ] || session_fail "at $percent %, $desktop cannot press and declares no reason"
     say "no press: $(desktop_cannot press)"
     exit 0
   fi

@@ -23,6 +23,8 @@ desktop_cannot_sway_xwayland_minimise="through XWayland the game is told nothing
 desktop_cannot_sway_xwayland_restore=$desktop_cannot_sway_xwayland_minimise
 desktop_cannot_sway_xwayland_away=$desktop_cannot_sway_xwayland_minimise
 desktop_cannot_sway_xwayland_back=$desktop_cannot_sway_xwayland_minimise
+# sway matches an X window to no desktop entry: the task bars go by its class (x_entry).
+desktop_cannot_sway_xwayland_info_entry="sway matches an X window to no desktop entry; its class names one (x_entry)"
 # From sway 1.8 on, which draws through wlroots' scene, a surface that opaque windows cover
 # wholly gets no frame callbacks, as one not shown at all, and the window counts itself away.
 desktop_partly_covered_sway=

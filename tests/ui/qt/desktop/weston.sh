@@ -9,6 +9,11 @@ desktop_cannot_weston_escape=$desktop_cannot_weston_press
 desktop_cannot_weston_minimise="weston's desktop shell has no way to minimise a window from outside"
 desktop_cannot_weston_restore=$desktop_cannot_weston_minimise
 desktop_cannot_weston_away="weston's desktop shell has no workspaces"
+# The compositor reports nothing of its windows: only the title the client asked for is known.
+desktop_cannot_weston_info_size="weston reports nothing of its windows"
+desktop_cannot_weston_info_maximisable=$desktop_cannot_weston_info_size
+desktop_cannot_weston_info_minimisable=$desktop_cannot_weston_info_size
+desktop_cannot_weston_info_entry=$desktop_cannot_weston_info_size
 
 weston_start() {
   session_need_qt_wayland
@@ -24,7 +29,7 @@ weston_open() {
     session_fail "no Wayland toplevel titled Vexa"
 }
 
-# The title as the client asked for it; the compositor reports nothing of its windows.
+# The title as the client asked for it.
 weston_info() {
   echo "title=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_title("[^"]*")' "$session_dir/vexa.log" | tail -n 1 | sed 's/.*("\(.*\)")/\1/')"
 }
