@@ -212,7 +212,7 @@ class RequestReader {
   // Whether the request commits a buffer to a toplevel's surface.
   bool Request(uint32_t id, uint32_t opcode, size_t args, size_t size) {
     auto arg = [&](size_t n) { return 4 * (n + 1) <= size ? Word(args + 4 * n) : 0u; };
-    if (id == 1) {  // wl_display
+    if (id == 1) {                                            // wl_display
       if (opcode == 1) objects_[arg(0)] = {Kind::kRegistry};  // get_registry
       return false;
     }

@@ -27,7 +27,8 @@ std::optional<WaylandClient> LoadClient() {
   if (library == nullptr) return std::nullopt;
   WaylandClient client;
   client.registryInterface = static_cast<const wl_interface*>(dlsym(library, "wl_registry_interface"));
-  if (!Find(library, client.connect, "wl_display_connect") || !Find(library, client.disconnect, "wl_display_disconnect") ||
+  if (!Find(library, client.connect, "wl_display_connect") ||
+      !Find(library, client.disconnect, "wl_display_disconnect") ||
       !Find(library, client.roundTrip, "wl_display_roundtrip") ||
       !Find(library, client.createQueue, "wl_display_create_queue") ||
       !Find(library, client.roundTripQueue, "wl_display_roundtrip_queue") ||

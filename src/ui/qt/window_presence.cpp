@@ -12,8 +12,7 @@
 
 namespace vexa {
 
-WindowPresence::WindowPresence(QWidget& form)
-    : QObject(&form), form_(form), onWayland_(QtWaylandDisplay() != nullptr) {
+WindowPresence::WindowPresence(QWidget& form) : QObject(&form), form_(form), onWayland_(QtWaylandDisplay() != nullptr) {
   clock_.start();
   form_.installEventFilter(this);
 }

@@ -119,7 +119,9 @@ int main(int argc, char** argv) {
   struct wl_display* display = wl_display_connect(socket);
   if (!display) {
     fprintf(stderr, "vexa-virtual-pointer: no Wayland compositor at %s\n",
-            socket ? socket : getenv("WAYLAND_DISPLAY") ? getenv("WAYLAND_DISPLAY") : "WAYLAND_DISPLAY (unset)");
+            socket                      ? socket
+            : getenv("WAYLAND_DISPLAY") ? getenv("WAYLAND_DISPLAY")
+                                        : "WAYLAND_DISPLAY (unset)");
     return 3;
   }
   struct wl_registry* registry = wl_display_get_registry(display);
@@ -151,7 +153,10 @@ int main(int argc, char** argv) {
       int count = 0;
       int too_many = 0;
       for (char* word = strtok(line, " \t\r\n"); word; word = strtok(NULL, " \t\r\n")) {
-        if (count == 8) too_many = 1; else words[count++] = word;
+        if (count == 8)
+          too_many = 1;
+        else
+          words[count++] = word;
       }
       if (count == 0) continue;
       if (strcmp(words[0], "quit") == 0) break;
