@@ -119,6 +119,9 @@ labwc_info() {
     [ -f "$XDG_DATA_HOME/applications/$entry" ] || entry="none (app id $app_id)"
     echo "entry=$entry"
   else
+    # labwc tells no size of its toplevels; through XWayland the size is X's, as natively the
+    # size is the geometry the window gave its surface.
+    echo "size=$(x_window_info "$desktop_x_window" | sed -n 's/^size=//p')"
     desktop_x_info
   fi
 }
