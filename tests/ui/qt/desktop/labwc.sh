@@ -104,37 +104,37 @@ labwc_open() {
 # window last gave its surface (xdg_surface.set_window_geometry, which labwc frames), through
 # XWayland from X. labwc minimises any window.
 labwc_info() {
-  local line app_id entry size
+  local line app_id entry
   line=$(wlrctl toplevel list | grep -m 1 ': Vexa$') || session_fail "labwc lists no toplevel titled Vexa"
   app_id=${line%%: *}
   echo "title=${line#*: }"
   echo "minimisable=true"
   wlrctl toplevel maximize "$labwc_match" || session_fail "labwc did not take the request to maximise"
   if session_wait 3 labwc_fixed_again; then echo "maximisable=false"; else echo "maximisable=true"; fi
+  echo "size=$(labwc_size)"
   if [ -z "$desktop_x_window" ]; then
-    size=$(grep -o 'xdg_surface[@#][0-9]*\.set_window_geometry([0-9]*, [0-9]*, [0-9]*, [0-9]*)' "$session_dir/vexa.log" |
-      tail -n 1 | sed 's/.*(\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\))/\3x\4/')
-    echo "size=$size"
     entry=$app_id.desktop
     [ -f "$XDG_DATA_HOME/applications/$entry" ] || entry="none (app id $app_id)"
     echo "entry=$entry"
   else
-    # labwc tells no size of its toplevels; through XWayland the size is X's, as natively the
-    # size is the geometry the window gave its surface.
-    echo "size=$(x_window_info "$desktop_x_window" | sed -n 's/^size=//p')"
     desktop_x_info
+  fi
+}
+
+# The window's size, WxH: labwc tells no size of its toplevels, so natively it is the geometry
+# the window last gave its surface (its protocol log), through XWayland X's.
+labwc_size() {
+  if [ -z "$desktop_x_window" ]; then
+    grep -o 'xdg_surface[@#][0-9]*\.set_window_geometry([0-9]*, [0-9]*, [0-9]*, [0-9]*)' "$session_dir/vexa.log" |
+      tail -n 1 | sed 's/.*(\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\))/\3x\4/'
+  else
+    x_window_info "$desktop_x_window" | sed -n 's/^size=//p'
   fi
 }
 
 # Not maximised in labwc's eyes, and of the window's fixed size as the game last set it.
 labwc_fixed_again() {
-  ! wlrctl toplevel find "$labwc_match" state:maximized || return 1
-  if [ -z "$desktop_x_window" ]; then
-    [ "$(grep -o 'xdg_surface[@#][0-9]*\.set_window_geometry([0-9]*, [0-9]*, [0-9]*, [0-9]*)' "$session_dir/vexa.log" |
-      tail -n 1 | sed 's/.*(\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\))/\3x\4/')" = 302x368 ]
-  else
-    [ "$(x_window_info "$desktop_x_window" | sed -n 's/^size=//p')" = 302x368 ]
-  fi
+  ! wlrctl toplevel find "$labwc_match" state:maximized && [ "$(labwc_size)" = 302x368 ]
 }
 
 # The verbs of desktops.sh.
